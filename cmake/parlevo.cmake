@@ -1,0 +1,28 @@
+# Helpers shared by the per-folder lists.
+#
+# In src/<area>/sources.cmake:
+#   parlevo_sources(CORE rules.cpp ... UI window.cpp ...)
+# CORE files go into parlevo_core (no widgets: data, rules, gfx, platform services),
+# UI files into parlevo_ui (windows and the services that need widgets or SDL).
+#
+# In tests/<area>/tests.cmake:
+#   parlevo_test(NAME hangman_rules SOURCES hangman_game_test.cpp)        # links parlevo_core
+#   parlevo_test(NAME hangman_windows UI SOURCES hangman_window_test.cpp) # links parlevo_ui too
+# Every test runs under ctest with the offscreen Qt platform and SDL's dummy audio driver.
+
+set(PARLEVO_CORE_SOURCES "")
+set(PARLEVO_UI_SOURCES "")
+
+function(parlevo_sources)
+  cmake_parse_arguments(ARG "" "" "CORE;UI" ${ARGN})
+  set(core ${PARLEVO_CORE_SOURCES})
+  set(ui ${PARLEVO_UI_SOURCES})
+  foreach(f IN LISTS ARG_CORE)
+    list(APPEND core ${CMAKE_CURRENT_LIST_DIR}/${f})
+  endforeach()
+  foreach(f IN LISTS ARG_UI)
+    list(APPEND ui ${CMAKE_CURRENT_LIST_DIR}/${f})
+  endforeach()
+  set(PARLEVO_CORE_SOURCES ${core} PARENT_SCOPE)
+  set(PARLEVO_UI_SOURCES ${ui} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,4 @@
+parlevo_sources(
+  UI
+    start_up.cpp
+)

@@ -1,0 +1,73 @@
+#include "data/settings_file.h"
+
+#include "platform/folders.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace SettingsFile {
+
+QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileName); }
+
+void ensureExists(const QString& folder)
+{
+    const QString path = pathIn(folder);
+    if (QFileInfo::exists(path))
+        return;
+    const QString delivered = Folders::inFolder(Folders::inFolder(Folders::programFolder(), QStringLiteral("defaults")), FileName);
+    // The delivered file may be read-only where the program is installed; the copy must be writable.
+    if (QFile::copy(delivered, path))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+QStringList readAll(const QString& folder) { return TextFile::readLines(pathIn(folder)).value_or(QStringList{}); }
+
+QString readLine(const QString& folder, int lineNumber)
+{
+    const QStringList lines = readAll(folder);
+    return lineNumber >= 1 && lineNumber <= lines.size() ? lines.at(lineNumber - 1) : QString();
+}
+
+int readSoundOn(const QString& folder) { return readLine(folder, 3) == SoundOnText ? 1 : 0; }
+
+bool rewriteLine(const QString& folder, int lineNumber, const QString& text, QString* error)
+{
+    QStringList lines = readAll(folder);
+    while (lines.size() < lineNumber)
+        lines.append(QString());
+    lines[lineNumber - 1] = text;
+    return TextFile::writeLines(pathIn(folder), lines, error);
+}
+
+} // namespace SettingsFile
+
+namespace SwitchFile {
+
+QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileName); }
+
+std::array<bool, Activities> readHidden(const QStringList& lines)
+{
+    std::array<bool, Activities> hidden{};
+    for (int i = 0; i < Activities && i < lines.size(); ++i)
+        hidden[i] = lines.at(i) == QLatin1String("X");
+    return hidden;
+}
+
+std::array<bool, Activities> readOffered(const QStringList& lines)
+{
+    std::array<bool, Activities> offered{};
+    for (int i = 0; i < Activities; ++i)
+        offered[i] = i >= lines.size() || lines.at(i) == QLatin1String("O");
+    return offered;
+}
+
+QStringList linesFor(const std::array<bool, Activities>& offered)
+{
+    QStringList lines;
+    for (bool on : offered)
+        lines.append(on ? QStringLiteral("O") : QStringLiteral("X"));
+    return lines;
+}
+
+} // namespace SwitchFile

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+
+// thelists.dat: a sequence of lists. Line 1 is the first list's name (or the single line "No Lists");
+// after a name come its pairs, a French line then an English line; a line "<New List>" ends a list and
+// the line after it names the next one.
+namespace WordListFile {
+
+inline const QString Separator = QStringLiteral("<New List>");
+inline const QString NoLists = QStringLiteral("No Lists");
+inline const QString FileName = QStringLiteral("thelists.dat");
+
+QString pathIn(const QString& folder);
+
+// The file's lines; a missing or unreadable file reads as no lines at all.
+QStringList read(const QString& path);
+
+// Names in file order and the running word count of the chooser's title: half a word for every line
+// that is neither a name nor a separator. A file with no lines reads as one holding "No Lists".
+struct ListIndex {
+    QStringList names;
+    double wordCount = 0;
+};
+ListIndex readIndex(const QStringList& lines);
+
+// The pairs of the list called `name`, found as the first line of the whole file equal to the name
+// (which may be a word line of an earlier list). An empty name starts reading at line 1. A name that is
+// not in the file gives no pairs. A file ending between a French line and its English line gives that
+// pair an empty meaning. At most `capacity` pairs are taken, one fewer when a separator follows.
+struct Pairs {
+    QStringList french;
+    QStringList english;
+    bool found = false;
+    bool followedBySeparator = false;  // the list ended at a "<New List>" line
+    QString nextName;                  // the line after that separator
+};
+Pairs readPairs(const QStringList& lines, const QString& name, int capacity = 600);
+
+// Number of pairs the loader takes for `name` (the chooser's count of a chosen list).
+int countPairs(const QStringList& lines, const QString& name);
+
+// Stores pairs into slots 1..n of FrenchWords and EnglishWords and sets WordCount, leaving the slots
+// above alone except that, when a separator followed the list, slot n + 1 holds "<New List>" and the
+// next list's name, as the line-by-line loader always left them.
+void storePairs(const Pairs& pairs, AppState& state);
+
+// Indices of the lines that are list names: line 0 and every line that follows a separator.
+QList<int> nameLines(const QStringList& lines);
+
+} // namespace WordListFile
+
+// Loads the pairs of CurrentList from DataFolder/thelists.dat into the word arrays and WordCount.
+void LoadCurrentList();

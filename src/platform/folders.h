@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The program folder holds the executable and its images/ and sounds/ subfolders. Data files live in
+// DataFolder (AppState), the working directory taken when the main menu loads.
+namespace Folders {
+
+QString programFolder();
+void setProgramFolder(const QString& folder);  // tests point this at the build's program folder
+
+QString imagePath(const QString& fileName);  // <program folder>/images/<fileName>
+QString soundPath(const QString& fileName);  // <program folder>/sounds/<fileName>
+QString inFolder(const QString& folder, const QString& fileName);
+QString workingFolder();  // where a bare file name is opened
+
+} // namespace Folders

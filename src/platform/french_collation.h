@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The one order of every sorted list in the program (list chooser, flash cards, teacher screens):
+// French collation, without regard to case, independent of the machine's locale.
+namespace FrenchCollation {
+
+int compare(const QString& a, const QString& b);
+bool less(const QString& a, const QString& b);
+// Stable: equal names keep their file order.
+void sort(QStringList& names);
+
+} // namespace FrenchCollation

@@ -1,0 +1,13 @@
+parlevo_sources(
+  CORE
+    twips.cpp
+    timer.cpp
+    random.cpp
+    text_file.cpp
+    folders.cpp
+    services.cpp
+    french_collation.cpp
+  UI
+    qt_prompts.cpp
+    window_style.cpp
+)

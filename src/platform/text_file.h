@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The data files are text in the Windows-1252 code page with CR LF line ends. Reading splits lines on
+// CR LF, a lone CR or a lone LF and keeps everything else exactly; a file that is valid UTF-8 with
+// non-ASCII content (with or without a byte-order mark) is read as UTF-8. Writing always produces
+// Windows-1252 with CR LF after every line, and replaces the file atomically: a failed write leaves
+// the old file as it was.
+namespace TextFile {
+
+QString decode(const QByteArray& bytes);
+QByteArray encodeWindows1252(const QString& text);  // characters outside the code page become '?'
+QStringList splitLines(const QString& text);
+QByteArray encodeLines(const QStringList& lines);   // Windows-1252, each line followed by CR LF
+
+// nullopt when the file cannot be opened.
+std::optional<QStringList> readLines(const QString& path);
+
+// On failure returns false and, when error is given, a sentence for the user.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace TextFile

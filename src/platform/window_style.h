@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The shapes every window of the program takes, and the small conversions their layouts are written
+// in (colours as 0x00BBGGRR, sizes in twips, fonts in points).
+namespace WindowStyle {
+
+QColor bgr(quint32 value);  // 0x00BBGGRR
+QFont font(const QString& family, double points, bool bold = false, bool italic = false, bool underline = false);
+QFont serif(double points, bool bold = true, bool italic = false, bool underline = false);  // Times New Roman
+
+// Fonts the layouts were measured in, mapped to the metric-compatible fonts we ship with.
+void installFontSubstitutes();
+
+void setBackgroundColour(QWidget* widget, quint32 bgrValue);
+void setTextColour(QWidget* widget, quint32 bgrValue);
+
+// A maximised play window with a fixed border and no minimise or maximise button, sized to the screen.
+void makePlayWindow(QWidget* window, const QString& caption, quint32 bgrBackground);
+// A fixed-size dialog of the given size in twips, centred on the screen.
+void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
+void centreOnScreen(QWidget* window);
+QSize screenSize();
+
+// A picture of the program's images folder stretched over `parent` (or over the rectangle given),
+// kept behind every other child.
+QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName);
+void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height);
+
+// Windows that close, or come back to the front, when another window of the program becomes
+// active. Message and input boxes that a window raises itself do not count.
+void closeWhenOtherWindowActivates(QWidget* window);
+void stayInFront(QWidget* window, bool beep);
+void markAsPrompt(QWidget* promptWindow);
+
+} // namespace WindowStyle

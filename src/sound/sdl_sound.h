@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sound/sound_system.h"
+
+#include <QHash>
+#include <QString>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+// SDL2_mixer behind the sound service. Channel 0 is the wave player; channels 1 and up are free for
+// a game's own mixer. MIDI goes through FluidSynth with the General MIDI soundfont.
+class SdlSound final : public SoundSystem {
+public:
+    SdlSound();
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    bool isOpen() const { return open_; }
+
+    void playEffect(const QString& fileName) override;
+    void playLoop(const QString& fileName) override;
+    void stopLoop() override;
+    void openMusic(const QString& path) override;
+    void playMusic() override;
+    void closeMusic() override;
+
+    static QString soundFontPath();
+
+private:
+    Mix_Chunk* chunk(const QString& fileName);
+
+    bool open_ = false;
+    QHash<QString, Mix_Chunk*> chunks_;
+    Mix_Music* music_ = nullptr;
+};

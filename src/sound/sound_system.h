@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// All the program's sound. The wave player plays one sound at a time: an effect asked for while
+// another sound (an effect or the banner's looping jingle) is still playing is dropped, not queued.
+// Background music is a MIDI piece played once. Every call returns at once; with no audio device
+// every call does nothing.
+class SoundSystem {
+public:
+    virtual ~SoundSystem() = default;
+
+    // Plays <program folder>/sounds/<fileName> unless the player is busy.
+    virtual void playEffect(const QString& fileName) = 0;
+    // Plays <program folder>/sounds/<fileName> over and over until stopLoop().
+    virtual void playLoop(const QString& fileName) = 0;
+    // Stops whatever the wave player is playing.
+    virtual void stopLoop() = 0;
+
+    // The music player: open a MIDI file, play it once from its start, close it (harmless when
+    // nothing is open).
+    virtual void openMusic(const QString& path) = 0;
+    virtual void playMusic() = 0;
+    virtual void closeMusic() = 0;
+};
+
+class SilentSound final : public SoundSystem {
+public:
+    void playEffect(const QString&) override {}
+    void playLoop(const QString&) override {}
+    void stopLoop() override {}
+    void openMusic(const QString&) override {}
+    void playMusic() override {}
+    void closeMusic() override {}
+};
+
+// PlayEffect("clap.wav"): the shared way screens play an effect.
+void PlayEffect(const QString& fileName);
+
+// The music is driven by three command strings: "open <file> type sequencer alias canyon",
+// "play canyon" and "close canyon". The file is a bare name, looked up in the working folder.
+void SendMusicCommand(const QString& command);
+void StartMenuMusic();  // open FRANCE.MID, then play it
+void StopMenuMusic();   // close canyon
