@@ -1,5 +1,8 @@
 #include "app/activity_routes.h"
 
+#include "games/concentration/con_skill.h"
+#include "games/safecracker/safe_cracker_window.h"
+
 namespace {
 
 enum class Chooser { Stays, Closes };
@@ -16,10 +19,10 @@ const Route kRoutes[] = {
     {"Flash Cards", nullptr, Chooser::Stays},
     {"Hangman", nullptr, Chooser::Closes},
     {"Scramble", nullptr, Chooser::Closes},
-    {"Concentration", nullptr, Chooser::Stays},
+    {"Concentration", openConcentration, Chooser::Stays},
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
-    {"Safe Cracker", nullptr, Chooser::Closes},
+    {"Safe Cracker", openSafeCracker, Chooser::Closes},
     {"Word Search", nullptr, Chooser::Stays},
     {"Asteroid Blast", nullptr, Chooser::Stays},
 };
