@@ -57,6 +57,7 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
 
     menu_ = new QMenuBar(this);
     menu_->setObjectName(QStringLiteral("MenuBar"));
+    menu_->setStyleSheet(QStringLiteral("QMenuBar { background: #F1FAEE; color: #1D3557; }"));
     QMenu* choix = menu_->addMenu(QStringLiteral("Choix"));
     choix->setObjectName(QStringLiteral("Choix"));
     QAction* home = choix->addAction(QStringLiteral("Page Principale"));

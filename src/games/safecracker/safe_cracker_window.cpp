@@ -22,7 +22,7 @@ constexpr double LetterHeight = 660;
 constexpr double DialWidth = 420 - 100;
 constexpr double DialHeight = 375 - 100;
 constexpr double MessageWidth = 9000;
-constexpr double MessageHeight = 900;
+constexpr double MessageHeight = 750;
 constexpr double ScoreLabelWidth = 900;
 constexpr double ClockHeight = 375;
 constexpr double ButtonWidth = 1500;
@@ -176,11 +176,13 @@ void SafeCracker::layoutControls()
     WindowStyle::setTwipsGeometry(message_, messageLeft, messageTop, MessageWidth, MessageHeight);
     WindowStyle::setTwipsGeometry(directions_, (w - 10500) / 2, 300, 10500, 1300);
 
+    // The clock sits to the left of the message box; the buttons mirror it on the right.
     const double clockTop = 0.8 * h;
-    WindowStyle::setTwipsGeometry(scoreLabel_, messageLeft, clockTop, ScoreLabelWidth, ClockHeight);
-    WindowStyle::setTwipsGeometry(secondsLabel_, messageLeft + ScoreLabelWidth, clockTop, 1200, ClockHeight);
+    const double clockLeft = messageLeft - ScoreLabelWidth;
+    WindowStyle::setTwipsGeometry(scoreLabel_, clockLeft, clockTop, ScoreLabelWidth, ClockHeight);
+    WindowStyle::setTwipsGeometry(secondsLabel_, clockLeft + ScoreLabelWidth, clockTop, 1200, ClockHeight);
 
-    const double buttonLeft = w - messageLeft - ButtonWidth;
+    const double buttonLeft = w - clockLeft - ButtonWidth;
     WindowStyle::setTwipsGeometry(quit_, buttonLeft, clockTop + ScoreLabelWidth / 2 - ButtonHeight, ButtonWidth, ButtonHeight);
     WindowStyle::setTwipsGeometry(encore_, buttonLeft, clockTop + ScoreLabelWidth / 2 - 2 * ButtonHeight - 100, ButtonWidth,
                                   ButtonHeight);
@@ -194,8 +196,8 @@ void SafeCracker::layoutControls()
         WindowStyle::setTwipsGeometry(dials_[k], 0, letterTop + LetterHeight / 2 - DialHeight / 2, DialWidth, DialHeight);
         dials_[k]->setIconSize(dials_[k]->size());
     }
-    encore_->raise();
-    quit_->raise();
+    for (QWidget* front : std::initializer_list<QWidget*>{scoreLabel_, secondsLabel_, encore_, quit_})
+        front->raise();
 }
 
 void SafeCracker::layoutRow()
