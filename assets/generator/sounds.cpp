@@ -126,6 +126,14 @@ void normalise(Samples& s, double peak = 0.89)
             v *= peak / top;
 }
 
+// The last step of every effect: level it and soften its edges so it never clicks.
+Samples finished(Samples s, double peak, double fadeIn, double fadeOut)
+{
+    normalise(s, peak);
+    fadeEdges(s, fadeIn, fadeOut);
+    return s;
+}
+
 QByteArray wavBytes(const Samples& s)
 {
     QByteArray out;
@@ -156,6 +164,15 @@ QByteArray wavBytes(const Samples& s)
 }
 
 // --- the effects -------------------------------------------------------------------------------
+
+// A short hit of filtered noise: a shaker, a single clap, a page landing, a crackle.
+Samples noiseBurst(Noise& noise, Biquad filter, double length, double attack, double decay)
+{
+    Samples s = silence(length);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = filter(noise.white()) * strike(double(i) / kRate, attack, decay);
+    return s;
+}
 
 // A marimba-like note: the fundamental with the bar's bright fourth partial, which fades faster.
 Samples marimba(int note, double length)
@@ -196,13 +213,8 @@ Samples jingle()
         mixAt(s, pluckedBass(bass[i] + 7, 0.4), (i * 4 + 2) * step, 0.3, true);
     }
     Noise noise(7);
-    for (int i = 1; i < 16; i += 2) {
-        Samples shaker = silence(0.06);
-        Biquad hp = Biquad::highPass(6000, 0.7);
-        for (size_t k = 0; k < shaker.size(); ++k)
-            shaker[k] = hp(noise.white()) * strike(double(k) / kRate, 0.004, 0.015);
-        mixAt(s, shaker, i * step, 0.25, true);
-    }
+    for (int i = 1; i < 16; i += 2)
+        mixAt(s, noiseBurst(noise, Biquad::highPass(6000, 0.7), 0.06, 0.004, 0.015), i * step, 0.25, true);
     normalise(s, 0.8);
     return s;
 }
@@ -222,14 +234,8 @@ Samples pageTurn()
         const double flutter = 0.65 + 0.35 * std::abs(std::sin(kTau * 17 * t));
         s[i] = band(noise.white()) * swish * flutter;
     }
-    Samples slap = silence(0.08);
-    Biquad low = Biquad::lowPass(900, 0.8);
-    for (size_t i = 0; i < slap.size(); ++i)
-        slap[i] = low(noise.white()) * strike(double(i) / kRate, 0.002, 0.018);
-    mixAt(s, slap, 0.3, 1.6);
-    normalise(s, 0.7);
-    fadeEdges(s, 0.005, 0.03);
-    return s;
+    mixAt(s, noiseBurst(noise, Biquad::lowPass(900, 0.8), 0.08, 0.002, 0.018), 0.3, 1.6);
+    return finished(s, 0.7, 0.005, 0.03);
 }
 
 // A burst of applause: many single claps, each a short crack of band-limited noise, crowding in
@@ -241,17 +247,13 @@ Samples applause()
     for (int k = 0; k < 140; ++k) {
         // More claps early on: the start time is drawn from a falling density.
         const double at = 0.85 * std::pow(noise.uniform(0, 1), 1.6);
-        Samples clap = silence(0.05);
-        Biquad band = Biquad::bandPass(noise.uniform(900, 2400), 1.4);
+        const Biquad band = Biquad::bandPass(noise.uniform(900, 2400), 1.4);
         const double decay = noise.uniform(0.006, 0.014);
-        for (size_t i = 0; i < clap.size(); ++i)
-            clap[i] = band(noise.white()) * strike(double(i) / kRate, 0.001, decay);
+        const Samples clap = noiseBurst(noise, band, 0.05, 0.001, decay);
         mixAt(s, clap, at, noise.uniform(0.4, 1.0) * (1.0 - 0.5 * at));
     }
     addEcho(s, 0.031, 0.25);
-    normalise(s, 0.85);
-    fadeEdges(s, 0.002, 0.15);
-    return s;
+    return finished(s, 0.85, 0.002, 0.15);
 }
 
 // Glass breaking: a bright crack, then shards ringing at high pitches and tinkling down.
@@ -259,9 +261,7 @@ Samples glassBreak()
 {
     Samples s = silence(1.3);
     Noise noise(5);
-    Biquad hp = Biquad::highPass(2500, 0.7);
-    for (size_t i = 0; i < static_cast<size_t>(0.2 * kRate); ++i)
-        s[i] += 0.9 * hp(noise.white()) * strike(double(i) / kRate, 0.001, 0.035);
+    mixAt(s, noiseBurst(noise, Biquad::highPass(2500, 0.7), 0.2, 0.001, 0.035), 0, 0.9);
     for (int k = 0; k < 55; ++k) {
         const double at = k < 12 ? noise.uniform(0, 0.05) : 0.02 + 0.9 * std::pow(noise.uniform(0, 1), 2.0);
         const double f = noise.uniform(2600, 7800), decay = noise.uniform(0.03, 0.12);
@@ -273,9 +273,7 @@ Samples glassBreak()
         mixAt(s, shard, at, noise.uniform(0.15, 0.45) * (1.0 - 0.6 * at));
     }
     addEcho(s, 0.023, 0.2);
-    normalise(s, 0.85);
-    fadeEdges(s, 0.001, 0.2);
-    return s;
+    return finished(s, 0.85, 0.001, 0.2);
 }
 
 // A comic choke and gulp: three strangled "ack"s of a buzzing throat, then a big swallow.
@@ -312,9 +310,7 @@ Samples choke()
         thump[i] = std::sin(kTau * 95 * t) * strike(t, 0.004, 0.05);
     }
     mixAt(s, thump, 0.6, 0.8);
-    normalise(s, 0.85);
-    fadeEdges(s, 0.003, 0.05);
-    return s;
+    return finished(s, 0.85, 0.003, 0.05);
 }
 
 // The classic bullet ricochet: a crack, then a whining ping sliding down in pitch.
@@ -332,9 +328,7 @@ Samples ricochet()
         s[i] = 0.6 * tri * strike(t - 0.012, 0.01, 0.3) + hp(noise.white()) * strike(t, 0.0005, 0.012);
     }
     addEcho(s, 0.07, 0.18);
-    normalise(s, 0.8);
-    fadeEdges(s, 0.001, 0.1);
-    return s;
+    return finished(s, 0.8, 0.001, 0.1);
 }
 
 // A sci-fi "pew": a bright square wave dropping fast in pitch, with a sine an octave below.
@@ -351,9 +345,7 @@ Samples laser()
         const double square = frac < 0.5 ? 1.0 : -1.0;
         s[i] = low(0.5 * square + 0.6 * std::sin(kTau * phase * 0.5)) * strike(t, 0.002, 0.11);
     }
-    normalise(s, 0.75);
-    fadeEdges(s, 0.001, 0.03);
-    return s;
+    return finished(s, 0.75, 0.001, 0.03);
 }
 
 // An explosion: a deep thump under a rumble of noise whose brightness falls away, with crackle.
@@ -375,17 +367,12 @@ Samples explosion()
     }
     for (int k = 0; k < 30; ++k) {
         const double at = 0.05 + 0.6 * std::pow(noise.uniform(0, 1), 1.5);
-        Samples pop = silence(0.02);
-        Biquad band = Biquad::bandPass(noise.uniform(800, 3000), 2);
-        for (size_t i = 0; i < pop.size(); ++i)
-            pop[i] = band(noise.white()) * strike(double(i) / kRate, 0.0005, 0.004);
+        const Samples pop = noiseBurst(noise, Biquad::bandPass(noise.uniform(800, 3000), 2), 0.02, 0.0005, 0.004);
         mixAt(s, pop, at, 0.5 * (1 - at));
     }
     for (double& v : s)
         v = std::tanh(1.5 * v);  // a little saturation gives the boom its punch
-    normalise(s, 0.89);
-    fadeEdges(s, 0.002, 0.3);
-    return s;
+    return finished(s, 0.89, 0.002, 0.3);
 }
 
 // --- spoken clips ------------------------------------------------------------------------------
@@ -467,6 +454,11 @@ bool speak(const Speech& clip, const QString& work, Samples* out)
     process.start(program, {QStringLiteral("-v"), QString::fromLatin1(clip.voice), QStringLiteral("-s"),
                             QString::number(clip.speed), QStringLiteral("-p"), QString::number(clip.pitch),
                             QStringLiteral("-w"), raw, QString::fromLatin1(clip.text)});
+    if (!process.waitForStarted(30000)) {
+        std::fprintf(stderr, "parlevo_assetgen: cannot start espeak-ng (%s): run scripts/install-deps\n",
+                     qPrintable(program));
+        return false;
+    }
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "parlevo_assetgen: espeak-ng failed for \"%s\": %s\n", clip.text,
                      process.readAllStandardError().constData());
