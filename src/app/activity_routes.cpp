@@ -2,6 +2,7 @@
 
 #include "games/concentration/con_skill.h"
 #include "games/safecracker/safe_cracker_window.h"
+#include "games/wordsearch/word_search_options.h"
 
 namespace {
 
@@ -19,11 +20,11 @@ const Route kRoutes[] = {
     {"Flash Cards", nullptr, Chooser::Stays},
     {"Hangman", nullptr, Chooser::Closes},
     {"Scramble", nullptr, Chooser::Closes},
-    {"Concentration", openConcentration, Chooser::Stays},
+    {"Concentration", &openConcentration, Chooser::Stays},
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
-    {"Safe Cracker", openSafeCracker, Chooser::Closes},
-    {"Word Search", nullptr, Chooser::Stays},
+    {"Safe Cracker", &openSafeCracker, Chooser::Closes},
+    {"Word Search", &openWordSearchOptions, Chooser::Stays},
     {"Asteroid Blast", nullptr, Chooser::Stays},
 };
 
