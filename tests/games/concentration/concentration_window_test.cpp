@@ -115,6 +115,9 @@ TEST_F(ConcentrationWindowTest, FourCardGamePlayedToEncore)
     EXPECT_EQ(text(window, QStringLiteral("Face(3)")), QStringLiteral("word 2"));
     EXPECT_EQ(text(window, QStringLiteral("Tries")), QStringLiteral("Tentatives: 0"));
     EXPECT_FALSE(child(window, QStringLiteral("Card(4)"))->isVisible());
+    // The delivered card back and win picture are there.
+    EXPECT_FALSE(child<QPushButton>(window, QStringLiteral("Card(0)"))->icon().isNull());
+    EXPECT_FALSE(child<QLabel>(window, QStringLiteral("WinPicture"))->pixmap().isNull());
 
     // A miss, dismissed by clicking the face-up card.
     clickCard(window, 0);

@@ -57,6 +57,10 @@ TEST_F(SafeCrackerWindowTest, SafeCrackedAndEncoreStartsAFreshGame)
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(dial(window, k)->isVisible()) << k;
     EXPECT_FALSE(dial(window, 3)->isVisible());
+    // The delivered dial and the two safes are there.
+    EXPECT_FALSE(dial(window, 0)->icon().isNull());
+    EXPECT_FALSE(label(window, QStringLiteral("Image1"))->pixmap().isNull());
+    EXPECT_FALSE(label(window, QStringLiteral("Image2"))->pixmap().isNull());
     // Each dial sits on the edge two boxes share.
     const QRect box0 = label(window, QStringLiteral("Letter(0)"))->geometry();
     EXPECT_NEAR(dial(window, 0)->geometry().center().x(), box0.right(), 2);
