@@ -1,5 +1,7 @@
 #include "gfx/gdi.h"
 
+#include <cstring>
+
 namespace mGDI {
 namespace {
 
@@ -93,6 +95,14 @@ void BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, quint
         return;
     switch (rop) {
     case SRCCOPY:
+        if (src->monochrome == dest->monochrome) {
+            // The commonest transfer by far (backgrounds and stage copies): whole rows at once.
+            for (int row = 0; row < d.height(); ++row)
+                std::memmove(reinterpret_cast<QRgb*>(dest->image.scanLine(d.y() + row)) + d.x(),
+                            reinterpret_cast<const QRgb*>(src->image.constScanLine(s.y() + row)) + s.x(),
+                            sizeof(QRgb) * d.width());
+            break;
+        }
         transferConverted(dest, d, src, s.topLeft(), [](QRgb, QRgb v) { return v; });
         break;
     case SRCPAINT:
