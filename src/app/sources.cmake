@@ -1,4 +1,9 @@
 parlevo_sources(
   UI
     start_up.cpp
+    main_menu.cpp
+    list_chooser.cpp
+    about_form.cpp
+    activity_routes.cpp
+    program.cpp
 )

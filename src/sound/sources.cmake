@@ -3,4 +3,6 @@ parlevo_sources(
     sound_system.cpp
   UI
     sdl_sound.cpp
+    sound_switch.cpp
+    sound_options.cpp
 )

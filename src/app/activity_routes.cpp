@@ -1,0 +1,38 @@
+#include "app/activity_routes.h"
+
+namespace {
+
+enum class Chooser { Stays, Closes };
+
+struct Route {
+    const char* activityName;
+    void (*open)(QWidget* chooser);  // nullptr until the activity exists
+    Chooser chooser;
+};
+
+// One line per activity: the screen that follows the list chooser.
+const Route kRoutes[] = {
+    {"Quiz", nullptr, Chooser::Stays},
+    {"Flash Cards", nullptr, Chooser::Stays},
+    {"Hangman", nullptr, Chooser::Closes},
+    {"Scramble", nullptr, Chooser::Closes},
+    {"Concentration", nullptr, Chooser::Stays},
+    {"Letter Drop", nullptr, Chooser::Stays},
+    {"Word Zap", nullptr, Chooser::Stays},
+    {"Safe Cracker", nullptr, Chooser::Closes},
+    {"Word Search", nullptr, Chooser::Stays},
+    {"Asteroid Blast", nullptr, Chooser::Stays},
+};
+
+} // namespace
+
+bool openActivityAfterChooser(const QString& activityName, QWidget* chooser)
+{
+    for (const Route& route : kRoutes) {
+        if (activityName == QLatin1String(route.activityName) && route.open) {
+            route.open(chooser);
+            return route.chooser == Chooser::Closes;
+        }
+    }
+    return false;  // any other value: nothing opens and the chooser stays
+}

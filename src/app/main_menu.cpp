@@ -1,0 +1,254 @@
+#include "app/main_menu.h"
+
+#include "app/about_form.h"
+#include "app/activity_table.h"
+#include "app/list_chooser.h"
+#include "app/program.h"
+#include "data/app_state.h"
+#include "data/high_scores.h"
+#include "data/settings_file.h"
+#include "data/word_list_file.h"
+#include "platform/data_lock.h"
+#include "platform/folders.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/text_file.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "sound/sound_system.h"
+#include "teacher/teacher_entry.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr double kTileWidth = 3750;
+constexpr double kTileHeight = 690;
+constexpr double kColumnGap = 500;
+constexpr double kRowGap = 200;
+
+// The caption of a tile: the only part of the tile that reacts to a click.
+class TileCaption : public QLabel {
+public:
+    TileCaption(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick))
+    {
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+QCursor tileCursor()
+{
+    const QPixmap pointer(Folders::imagePath(QStringLiteral("pointer.png")));
+    if (pointer.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(pointer, pointer.width() / 4, 0);
+}
+
+} // namespace
+
+QString First::resolutionMessage(double screenWidthTwips)
+{
+    const QString start = QStringLiteral(
+        "Parlevo was created to run at 800 X 600 resolution. For best results, you should ");
+    if (screenWidthTwips < 12000)
+        return start + QStringLiteral("increase your screen resolution.");
+    if (screenWidthTwips > 12000)
+        return start + QStringLiteral("decrease your screen resolution.");
+    return {};
+}
+
+First* First::showMainMenu()
+{
+    auto* menu = new First;
+    menu->show();
+    menu->activateWindow();
+    return menu;
+}
+
+First::First(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("First"));
+    WindowStyle::makePlayWindow(this, QStringLiteral("Parlevo!"), 0x00C00000);
+    background_ = WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-title.jpg"));
+    background_->setAccessibleName(QStringLiteral("Parlevo title picture"));
+    buildToolbar();
+    buildTiles();
+
+    noLists_ = new QLabel(QStringLiteral("No Lists Available!"), this);
+    noLists_->setObjectName(QStringLiteral("NoLists"));
+    noLists_->setAccessibleName(noLists_->text());
+    noLists_->setAlignment(Qt::AlignCenter);
+    noLists_->setFont(WindowStyle::serif(20.25));
+    WindowStyle::setTextColour(noLists_, 0x000000FF);
+    WindowStyle::setTwipsGeometry(noLists_, 1755, 3150, 4215, 1095);
+    noLists_->hide();
+
+    musicTimer_ = new Timer(this, 1, true);
+    musicTimer_->setObjectName(QStringLiteral("MusicTimer"));
+    connect(musicTimer_, &Timer::timeout, this, [this] {
+        if (appState().SoundOn == 1)
+            StartMenuMusic();
+        musicTimer_->stop();
+    });
+
+    load();
+}
+
+void First::buildToolbar()
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setStyleSheet(QStringLiteral("QToolBar { background: #F1FAEE; border-bottom: 1px solid #2B2D42; spacing: 4px; }"
+                                      "QToolButton { font: bold 10pt 'Liberation Sans'; padding: 4px 12px; }"));
+    auto addButton = [this, bar](const QString& caption, const QString& tip, std::function<void()> action) {
+        QAction* a = bar->addAction(caption);
+        a->setToolTip(tip);
+        a->setObjectName(caption);
+        connect(a, &QAction::triggered, this, [action] {
+            StopMenuMusic();
+            action();
+        });
+        if (auto* button = bar->widgetForAction(a)) {
+            button->setObjectName(caption);
+            button->setAccessibleName(caption);
+        }
+    };
+    addButton(QStringLiteral("Professeur"), QStringLiteral("Add/Edit Word Lists"), [this] { openPasswordGate(this); });
+    addButton(QStringLiteral("Info"), QStringLiteral("About This Program"), [] { AboutForm::showAbout(); });
+    addButton(QStringLiteral("Quitter"), QStringLiteral("Quit"), [] { Program::quit(); });
+    toolbar_ = bar;
+}
+
+void First::buildTiles()
+{
+    const QCursor cursor = tileCursor();
+    for (int i = 0; i < 10; ++i) {
+        const Activity& activity = ActivityTable.at(i);
+        auto* tile = new QWidget(this);
+        tile->setObjectName(QStringLiteral("Tile(%1)").arg(i));
+        WindowStyle::setBackgroundColour(tile, 0x00FFC0C0);
+        tile->setCursor(cursor);
+        tile->resize(Twips::size(kTileWidth, kTileHeight));
+
+        const QString captionText = QString::fromUtf8(activity.caption);
+        auto* caption = new TileCaption(captionText, tile, [this, i] { tileClicked(i); });
+        caption->setObjectName(QStringLiteral("TileCaption(%1)").arg(i));
+        caption->setAccessibleName(captionText);
+        caption->setFont(WindowStyle::serif(activity.captionPoints));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameStyle(QFrame::Box | QFrame::Plain);
+        WindowStyle::setTextColour(caption, 0x00000000);
+        caption->setGeometry(Twips::rect(45, 45, kTileWidth - 90, kTileHeight - 90));
+
+        for (int end = 0; end < 2; ++end) {
+            auto* icon = new QLabel(tile);
+            icon->setObjectName(QStringLiteral("TileIcon(%1)").arg(i * 2 + end));
+            icon->setAccessibleName(captionText + QStringLiteral(" icon"));
+            icon->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("tile%1.gif").arg(i))));
+            icon->setScaledContents(true);
+            icon->setGeometry(Twips::rect(end == 0 ? 105 : kTileWidth - 465, 165, 360, 360));
+        }
+        tiles_[i] = tile;
+    }
+}
+
+void First::layoutTiles()
+{
+    const double width = Twips::fromPixels(this->width());
+    const double height = Twips::fromPixels(this->height());
+    const double top0 = height * 0.35;
+    const double left0 = (width - (2 * kTileWidth + kColumnGap)) / 2;
+    const double left5 = left0 + kTileWidth + kColumnGap;
+    double top = top0;
+    for (int i = 0; i < 5; ++i) {
+        tiles_[i]->move(Twips::point(left0, top));
+        tiles_[i + 5]->move(Twips::point(left5, top));
+        top += kTileHeight + kRowGap;
+    }
+}
+
+void First::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int barHeight = toolbar_->sizeHint().height();
+    toolbar_->setGeometry(0, 0, width(), barHeight);
+    background_->setGeometry(0, barHeight, width(), height() - barHeight);
+    layoutTiles();
+}
+
+void First::load()
+{
+    AppState& state = appState();
+    const QString message = resolutionMessage(Twips::fromPixels(WindowStyle::screenSize().width()));
+    if (!message.isEmpty())
+        Services::prompts().ok(QStringLiteral("Resolution!"), message);
+
+    resize(WindowStyle::screenSize());
+    layoutTiles();
+
+    state.DataFolder = QDir::currentPath();
+    SettingsFile::ensureExists(state.DataFolder);
+    state.SoundOn = SettingsFile::readSoundOn(state.DataFolder);
+
+    // A missing or empty list file counts as one holding no lists.
+    const QStringList lists = WordListFile::read(WordListFile::pathIn(state.DataFolder));
+    noLists_->setVisible(lists.isEmpty() || lists.first() == WordListFile::NoLists);
+
+    QString error;
+    bool created = true;
+    {
+        DataLock lock(state.DataFolder);
+        created = HighScoreFile::createIfMissing(state.DataFolder, &error);
+    }
+    if (!created)
+        Services::prompts().ok(QStringLiteral("Parlevo"), error);
+
+    state.ListsPath = WordListFile::pathIn(state.DataFolder);
+
+    const auto switches = TextFile::readLines(SwitchFile::pathIn(Folders::workingFolder())).value_or(QStringList{});
+    const auto hidden = SwitchFile::readHidden(switches);
+    for (int i = 0; i < 10; ++i)
+        tiles_[i]->setVisible(!hidden[i]);
+}
+
+void First::tileClicked(int tile)
+{
+    AppState& state = appState();
+    state.ActivityIndex = tile;
+    state.ActivityName = QString::fromUtf8(ActivityTable.at(tile).activityName);
+    ChooseList::showChooser();
+    closeFromCode();
+}
+
+void First::closeFromCode()
+{
+    closingFromCode_ = true;
+    close();
+}
+
+void First::closeEvent(QCloseEvent* event)
+{
+    StopMenuMusic();
+    event->accept();
+    if (!closingFromCode_)
+        Program::quit();
+}

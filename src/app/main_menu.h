@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class Timer;
+
+// "Parlevo!": the ten activity tiles, the teacher toolbar and the menu music. Every time the window is
+// created it runs its whole load sequence again (screen-size check, settings, switches, music).
+class First : public QWidget {
+    Q_OBJECT
+public:
+    explicit First(QWidget* parent = nullptr);
+
+    // Creates the main menu anew and shows it: the way every screen returns to it.
+    static First* showMainMenu();
+
+    // The screen-size message for a screen of this width in twips; empty at exactly 12000.
+    static QString resolutionMessage(double screenWidthTwips);
+
+    // Closes the menu from code (a tile or the teacher gate): the music stops, the program goes on.
+    void closeFromCode();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildTiles();
+    void layoutTiles();
+    void load();
+    void tileClicked(int tile);
+
+    std::array<QWidget*, 10> tiles_{};
+    QLabel* background_ = nullptr;
+    QLabel* noLists_ = nullptr;
+    QWidget* toolbar_ = nullptr;
+    Timer* musicTimer_ = nullptr;
+    bool closingFromCode_ = false;
+};

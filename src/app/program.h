@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Program {
+// Ends the program: stops the music and leaves the event loop.
+void quit();
+}

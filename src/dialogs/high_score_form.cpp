@@ -1,0 +1,148 @@
+#include "dialogs/high_score_form.h"
+
+#include "app/activity_table.h"
+#include "data/app_state.h"
+#include "data/high_scores.h"
+#include "platform/data_lock.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/window_style.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QHash<QString, std::function<void()>>& okActions()
+{
+    static QHash<QString, std::function<void()>> actions;
+    return actions;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, quint32 colour,
+                 double left, double top, double width, double height, Qt::Alignment align = Qt::AlignCenter)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    label->setFont(font);
+    label->setAlignment(align);
+    WindowStyle::setTextColour(label, colour);
+    WindowStyle::setTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+} // namespace
+
+QString HighScoreForm::titleFor(const QString& activityName)
+{
+    for (const Activity& a : ActivityTable) {
+        if (activityName == QLatin1String(a.activityName) && a.tile != 0 && a.tile != 1 && a.tile != 7)
+            return QStringLiteral("High Scores for ") + QString::fromUtf8(a.caption);
+    }
+    return QStringLiteral("High Scores for ");
+}
+
+void HighScoreForm::setOkAction(const QString& activityName, std::function<void()> action)
+{
+    okActions().insert(activityName, std::move(action));
+}
+
+HighScoreForm::HighScoreForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("HighScoreForm"));
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Les Meilleurs Points"), 6510, 6795);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    WindowStyle::setBackgroundColour(this, 0x00C0FFFF);
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
+
+    const AppState& state = appState();
+    addLabel(this, QStringLiteral("Title"), titleFor(state.ActivityName), WindowStyle::serif(20.25, true, true), 0x000000FF,
+             120, 120, 6150, 600);
+    const QFont heading = WindowStyle::serif(12, true, false, true);
+    addLabel(this, QStringLiteral("HeadingPlace"), QStringLiteral("Nombre"), heading, 0x00000000, 360, 840, 1300, 330);
+    addLabel(this, QStringLiteral("HeadingName"), QStringLiteral("Nom"), heading, 0x00000000, 2100, 840, 1500, 330);
+    addLabel(this, QStringLiteral("HeadingScore"), QStringLiteral("Score"), heading, 0x00000000, 3900, 840, 2000, 330);
+
+    const HighScoreRecord record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
+    const QFont rowFont = WindowStyle::serif(15.75);
+    for (int p = 1; p <= HighScoreRecord::Entries; ++p) {
+        const double top = 1200 + (p - 1) * 420;
+        addLabel(this, QStringLiteral("Place(%1)").arg(p), QStringLiteral("#%1").arg(p), rowFont, 0x000000FF, 360, top, 1300, 400);
+        addLabel(this, QStringLiteral("Initials(%1)").arg(p), HighScoreRecord::shown(record.name(p)), rowFont, 0x00C00000,
+                 2100, top, 1500, 400);
+        addLabel(this, QStringLiteral("Points(%1)").arg(p), HighScoreRecord::shown(record.score(p)), rowFont, 0x00800080,
+                 3900, top, 2000, 400);
+    }
+
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OK"));
+    okButton->setFont(WindowStyle::serif(20.25));
+    WindowStyle::setTwipsGeometry(okButton, 2355, 5520, 1800, 600);
+    connect(okButton, &QPushButton::clicked, this, &HighScoreForm::ok);
+
+    WindowStyle::stayInFront(this, false);
+}
+
+HighScoreForm* HighScoreForm::showTable()
+{
+    auto* form = new HighScoreForm;
+    form->show();
+    form->activateWindow();
+    return form;
+}
+
+void HighScoreForm::ok()
+{
+    const auto action = okActions().value(appState().ActivityName);
+    closingByOk_ = true;
+    if (action)
+        action();
+    close();
+}
+
+void HighScoreForm::closeEvent(QCloseEvent* event)
+{
+    // Its close box does nothing: the table is left through "OK" only.
+    if (closingByOk_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool InsertHighScore(std::int32_t score, const QString& promptStart)
+{
+    AppState& state = appState();
+    HighScoreRecord record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
+    const int place = record.placeFor(score);
+    if (place == 0)
+        return false;
+
+    const QString prompt = promptStart + QString::number(place) +
+                           QStringLiteral(" in the high score records! Enter your initials.");
+    const QString initials = Services::prompts().input(QStringLiteral("Parlevo"), prompt).value_or(QString());
+
+    // Another copy of the program may have written the table while the initials were typed: place the
+    // score again against what the file holds now, under the data folder's lock.
+    QString error;
+    bool written = true;
+    {
+        DataLock lock(state.DataFolder);
+        record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
+        const int finalPlace = record.placeFor(score);
+        if (finalPlace == 0)
+            return false;
+        record.insert(finalPlace, initials, score);
+        written = HighScoreFile::write(state.DataFolder, state.ActivityIndex, record, &error);
+    }
+    for (int k = 0; k <= HighScoreRecord::Entries; ++k) {
+        state.HighNames[k] = record.name(k);
+        state.HighScores[k] = record.score(k);
+    }
+    if (!written)
+        Services::prompts().ok(QStringLiteral("Parlevo"), error);
+    HighScoreForm::showTable();
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+// "Les Meilleurs Points": the top ten of the game ActivityIndex. It comes back to the front whenever
+// another window of the program is activated, and only "OK" closes it.
+class HighScoreForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit HighScoreForm(QWidget* parent = nullptr);
+    static HighScoreForm* showTable();
+
+    // What "OK" does next for a game, by ActivityName (Letter drop's and Word zap's end windows,
+    // Concentration's "Encore?"). Games register it when their window loads.
+    static void setOkAction(const QString& activityName, std::function<void()> action);
+
+    static QString titleFor(const QString& activityName);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ok();
+    bool closingByOk_ = false;
+};
+
+// The end of a game that keeps scores: places `score` in the top ten of record ActivityIndex, asks
+// for the initials, writes the record back and opens the high-score window. Returns whether the score
+// was placed (nothing is written or shown when it was not).
+bool InsertHighScore(std::int32_t score, const QString& promptStart = QStringLiteral("You placed number "));

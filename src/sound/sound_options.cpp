@@ -1,0 +1,100 @@
+#include "sound/sound_options.h"
+
+#include "data/app_state.h"
+#include "data/settings_file.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/window_style.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+// The option's caption as a label of its own: clicking it selects the option, as the caption of an
+// option button does.
+QLabel* captionFor(QRadioButton* option, const QString& text, QWidget* parent)
+{
+    class Caption : public QLabel {
+    public:
+        Caption(const QString& t, QWidget* p, QRadioButton* o) : QLabel(t, p), option_(o) {}
+
+    protected:
+        void mouseReleaseEvent(QMouseEvent*) override { option_->setChecked(true); }
+
+    private:
+        QRadioButton* option_;
+    };
+    auto* label = new Caption(text, parent, option);
+    label->setAccessibleName(text);
+    WindowStyle::setTextColour(label, 0x00FFFFFF);
+    label->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    return label;
+}
+} // namespace
+
+SoundOptions::SoundOptions(QWidget* parent) : QWidget(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("SoundOptions"));
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Sound Options"), 7020, 2610);
+    WindowStyle::setBackgroundColour(this, 0x00FF8080);
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+
+    auto* frame = new QGroupBox(QStringLiteral("Choose the default sound setting"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setAccessibleName(frame->title());
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; border: 1px solid white; margin-top: 10px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
+    WindowStyle::setTwipsGeometry(frame, 150, 90, 6720, 1650);
+
+    const QString onText = QStringLiteral("Sound is  ON  by default. (Best for stand-alone computers)");
+    const QString offText = QStringLiteral("Sound is  OFF  by default. (Best for running over networks)");
+    on_ = new QRadioButton(frame);
+    on_->setObjectName(QStringLiteral("OptionOn"));
+    on_->setAccessibleName(onText);
+    WindowStyle::setTwipsGeometry(on_, 240, 420, 300, 300);
+    off_ = new QRadioButton(frame);
+    off_->setObjectName(QStringLiteral("OptionOff"));
+    off_->setAccessibleName(offText);
+    WindowStyle::setTwipsGeometry(off_, 240, 1020, 300, 300);
+    WindowStyle::setTwipsGeometry(captionFor(on_, onText, frame), 600, 420, 6000, 300);
+    WindowStyle::setTwipsGeometry(captionFor(off_, offText, frame), 600, 1020, 6000, 300);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    WindowStyle::setTwipsGeometry(cancel, 1500, 1950, 1500, 450);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("Save"));
+    WindowStyle::setTwipsGeometry(saveButton, 4020, 1950, 1500, 450);
+    connect(saveButton, &QPushButton::clicked, this, &SoundOptions::save);
+
+    // Anything but "Sound Off" leaves the ON option selected.
+    const QString line3 = SettingsFile::readLine(appState().DataFolder, 3);
+    on_->setChecked(true);
+    if (line3 == SettingsFile::SoundOffText)
+        off_->setChecked(true);
+
+    WindowStyle::closeWhenOtherWindowActivates(this);
+}
+
+SoundOptions* SoundOptions::showOptions()
+{
+    auto* options = new SoundOptions;
+    options->show();
+    options->activateWindow();
+    return options;
+}
+
+void SoundOptions::save()
+{
+    QString error;
+    const QString text = on_->isChecked() ? SettingsFile::SoundOnText : SettingsFile::SoundOffText;
+    if (!SettingsFile::rewriteLine(appState().DataFolder, 3, text, &error)) {
+        Services::prompts().ok(QStringLiteral("Sound Options"), error);
+        return;
+    }
+    close();
+}

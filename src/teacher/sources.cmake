@@ -1,0 +1,4 @@
+parlevo_sources(
+  UI
+    teacher_entry.cpp
+)

@@ -1,0 +1,3 @@
+#include "teacher/teacher_entry.h"
+
+void openPasswordGate(QWidget*) {}
