@@ -1,5 +1,7 @@
 #include "app/activity_routes.h"
 
+#include "games/asteroids/rock_crusher_options.h"
+
 namespace {
 
 enum class Chooser { Stays, Closes };
@@ -21,7 +23,7 @@ const Route kRoutes[] = {
     {"Word Zap", nullptr, Chooser::Stays},
     {"Safe Cracker", nullptr, Chooser::Closes},
     {"Word Search", nullptr, Chooser::Stays},
-    {"Asteroid Blast", nullptr, Chooser::Stays},
+    {"Asteroid Blast", openAsteroidsOptions, Chooser::Stays},
 };
 
 } // namespace
