@@ -121,7 +121,7 @@ bool AsteroidField::frame(mGDI::HDC window, bool leftDown, bool rightDown)
     nextPhase();
     if (shipHit && ship_.Cell() < kCrashedShipCell)
         ship_.setCell(ship_.Cell() + 1);
-    ship_.setX(AsteroidRules::MoveShip(ship_.X(), leftDown, rightDown, playWidth));
+    ship_.setX(AsteroidRules::MoveShip(ship_.X(), leftDown, rightDown, playWidth, ship_.Width()));
     drawAll(window);
     return shipHit;
 }

@@ -3,6 +3,7 @@
 #include "data/app_state.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AsteroidRules {
@@ -75,7 +76,7 @@ int LetterColumn(const std::array<int, RowLength>& left, const std::array<int, R
     return RowLength - 1;
 }
 
-int MoveShip(int x, bool leftDown, bool rightDown, int playWidth)
+int MoveShip(int x, bool leftDown, bool rightDown, int playWidth, int shipWidth)
 {
     if (leftDown) {
         x -= ShipStep;
@@ -83,7 +84,8 @@ int MoveShip(int x, bool leftDown, bool rightDown, int playWidth)
     }
     if (rightDown) {
         x += ShipStep;
-        return x > playWidth ? playWidth : x;
+        const int rightmost = std::max(0, playWidth - shipWidth);
+        return x > rightmost ? rightmost : x;
     }
     return x;
 }

@@ -32,8 +32,9 @@ ShotJudgement JudgeShot(const QString& visible, const QString& word);
 // The letter box a bullet fired at x flies up in (box edges in pixels).
 int LetterColumn(const std::array<int, RowLength>& left, const std::array<int, RowLength>& right, int x);
 
-// The ship's X after one tick with the arrow keys as they are.
-int MoveShip(int x, bool leftDown, bool rightDown, int playWidth);
+// The ship's X after one tick with the arrow keys as they are. It stops at the left edge and with its
+// right side at the right edge, so it never leaves the screen.
+int MoveShip(int x, bool leftDown, bool rightDown, int playWidth, int shipWidth);
 
 // The round's score: 500 a letter times the speed, ten times that with the English hidden, less how
 // far the letters fell below 30 % of the window (tops in twips).

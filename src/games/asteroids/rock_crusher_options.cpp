@@ -49,7 +49,7 @@ void openAsteroidsOptions(QWidget* chooser)
 RockCrusherOptions::RockCrusherOptions(QWidget* chooser) : chooser_(chooser)
 {
     setObjectName(QStringLiteral("RockCrusherOptions"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("Astéroïdes Options"), 7500, 7200);
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Astéroïdes Options"), 7500, 6420);
     QLabel* picture = WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
     picture->setObjectName(QStringLiteral("Image1"));
 

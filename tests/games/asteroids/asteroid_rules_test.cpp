@@ -109,7 +109,7 @@ TEST(Score, LengthSpeedEnglishAndFallPenalty)
     }
 }
 
-TEST(Ship, StopsAtZeroAndAtThePlayWidth)
+TEST(Ship, StopsAtZeroAndWithItsRightSideAtThePlayWidth)
 {
     struct Case {
         int x;
@@ -117,9 +117,9 @@ TEST(Ship, StopsAtZeroAndAtThePlayWidth)
         int expected;
     };
     for (const Case& c : {Case{100, true, false, 85}, Case{15, true, false, 0}, Case{16, true, false, 1},
-                          Case{100, false, true, 115}, Case{790, false, true, 800}, Case{785, false, true, 800},
-                          Case{100, true, true, 85}, Case{100, false, false, 100}}) {
-        EXPECT_EQ(MoveShip(c.x, c.left, c.right, 800), c.expected) << c.x;
+                          Case{100, false, true, 115}, Case{740, false, true, 752}, Case{737, false, true, 752},
+                          Case{736, false, true, 751}, Case{100, true, true, 85}, Case{100, false, false, 100}}) {
+        EXPECT_EQ(MoveShip(c.x, c.left, c.right, 800, 48), c.expected) << c.x;
     }
 }
 
