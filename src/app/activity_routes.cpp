@@ -1,6 +1,7 @@
 #include "app/activity_routes.h"
 
 #include "games/asteroids/rock_crusher_options.h"
+#include "games/wordsearch/word_search_options.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ const Route kRoutes[] = {
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
     {"Safe Cracker", nullptr, Chooser::Closes},
-    {"Word Search", nullptr, Chooser::Stays},
-    {"Asteroid Blast", openAsteroidsOptions, Chooser::Stays},
+    {"Word Search", &openWordSearchOptions, Chooser::Stays},
+    {"Asteroid Blast", &openAsteroidsOptions, Chooser::Stays},
 };
 
 } // namespace
