@@ -1,5 +1,6 @@
 #include "app/activity_routes.h"
 
+#include "games/asteroids/rock_crusher_options.h"
 #include "games/concentration/con_skill.h"
 #include "games/safecracker/safe_cracker_window.h"
 #include "games/wordsearch/word_search_options.h"
@@ -25,7 +26,7 @@ const Route kRoutes[] = {
     {"Word Zap", nullptr, Chooser::Stays},
     {"Safe Cracker", &openSafeCracker, Chooser::Closes},
     {"Word Search", &openWordSearchOptions, Chooser::Stays},
-    {"Asteroid Blast", nullptr, Chooser::Stays},
+    {"Asteroid Blast", &openAsteroidsOptions, Chooser::Stays},
 };
 
 } // namespace
