@@ -1,5 +1,8 @@
 #include "app/activity_routes.h"
 
+#include "games/hangman/hangman_window.h"
+#include "games/scramble/scramble_window.h"
+
 namespace {
 
 enum class Chooser { Stays, Closes };
@@ -14,8 +17,8 @@ struct Route {
 const Route kRoutes[] = {
     {"Quiz", nullptr, Chooser::Stays},
     {"Flash Cards", nullptr, Chooser::Stays},
-    {"Hangman", nullptr, Chooser::Closes},
-    {"Scramble", nullptr, Chooser::Closes},
+    {"Hangman", openHangman, Chooser::Closes},
+    {"Scramble", openScramble, Chooser::Closes},
     {"Concentration", nullptr, Chooser::Stays},
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
