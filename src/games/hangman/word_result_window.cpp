@@ -3,17 +3,18 @@
 #include "app/program.h"
 #include "data/app_state.h"
 #include "platform/folders.h"
+#include "platform/twips.h"
 #include "platform/window_style.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
 constexpr double kWidth = 6600;
-constexpr double kHeight = 4800;
 
 QLabel* addText(QWidget* parent, const QString& name, const QString& text, const QFont& font, quint32 colour,
                 double left, double top, double width, double height)
@@ -36,9 +37,9 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
     : QWidget(nullptr, Qt::Dialog), again_(std::move(again)), stop_(std::move(stop))
 {
     setObjectName(look.objectName);
-    WindowStyle::makeFixedDialog(this, look.caption, kWidth, kHeight);
+    WindowStyle::makeFixedDialog(this, look.caption, kWidth, 4800);
     WindowStyle::setBackgroundColour(this, 0x00EEFAF1);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    QLabel* background = WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
 
     const AppState& state = appState();
     double left = 240;
@@ -75,7 +76,13 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
     addText(this, QStringLiteral("Question"), QStringLiteral("Voulez-vous jouer encore?"), WindowStyle::serif(14.25, true),
             0x004139EF, left, top + 60, width, 420);
 
-    const double buttonsTop = kHeight - 850;
+    // The window is as tall as what it holds.
+    const double pictureBottom = look.picture.isEmpty() ? 0 : 700 + 2560;
+    const double buttonsTop = top + 600;
+    const double height = std::max(buttonsTop + 540 + 300, pictureBottom + 300);
+    setFixedSize(Twips::size(kWidth, height));
+    background->setGeometry(rect());
+    WindowStyle::centreOnScreen(this);
     auto* yes = new QPushButton(QStringLiteral("Oui"), this);
     yes->setObjectName(QStringLiteral("Oui"));
     yes->setFont(WindowStyle::serif(14.25, true));
