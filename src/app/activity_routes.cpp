@@ -2,6 +2,7 @@
 
 #include "games/hangman/hangman_window.h"
 #include "games/scramble/scramble_window.h"
+#include "games/wordsearch/word_search_options.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const Route kRoutes[] = {
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
     {"Safe Cracker", nullptr, Chooser::Closes},
-    {"Word Search", nullptr, Chooser::Stays},
+    {"Word Search", &openWordSearchOptions, Chooser::Stays},
     {"Asteroid Blast", nullptr, Chooser::Stays},
 };
 
