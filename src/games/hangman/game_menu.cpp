@@ -4,14 +4,14 @@
 #include "app/program.h"
 
 #include <QAction>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
-GameMenu addGameMenu(QMainWindow* window)
+GameMenu addGameMenu(QMenuBar* bar, QWidget* window)
 {
     GameMenu result;
-    result.menu = window->menuBar()->addMenu(QStringLiteral("Choix"));
+    result.menu = bar->addMenu(QStringLiteral("Choix"));
     result.menu->setObjectName(QStringLiteral("Choix"));
     QAction* home = result.menu->addAction(QStringLiteral("Page Principale"));
     home->setObjectName(QStringLiteral("PagePrincipale"));

@@ -169,7 +169,7 @@ void Hangman::buildControls()
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);
 
-    const GameMenu menu = addGameMenu(this);
+    const GameMenu menu = addGameMenu(menuBar(), this);
     sound_ = new SoundSwitch(menu.menu, this, QStringLiteral("Son"), QStringLiteral("Sonde"),
                              QStringLiteral("Sound Effects-- Off"));
     menu.menu->removeAction(sound_->action());

@@ -118,7 +118,7 @@ void Scramble::buildControls()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);
-    addGameMenu(this);
+    addGameMenu(menuBar(), this);
 
     background_ = WindowStyle::addBackgroundPicture(client, QStringLiteral("et1.jpg"));
     background_->setAccessibleName(QStringLiteral("shuffled tiles"));

@@ -15,34 +15,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-void pressKey(QWidget* w, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
-void clickOn(QWidget* w)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->click();
-        return;
-    }
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
 
 // A data folder with one list, the word drawn being its first.
 void startWith(Doubles& d, const QStringList& pairs, int soundOn)
@@ -68,7 +45,7 @@ void type(Hangman* game, QChar c)
 {
     auto* box = child<QLineEdit>(game, QStringLiteral("GuessLetter"));
     box->setText(QString(c));
-    pressKey(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -99,7 +76,7 @@ TEST(HangmanWindow, AWonGameWithTheSwitchOffStillCheersAndOuiStartsAFreshGame)
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("AlreadyUsed"))->text(), QStringLiteral(" T e h"));
 
     // The accent strip guesses at once.
-    clickOn(child<QPushButton>(game, QStringLiteral("Accent(6)")));
+    QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Accent(6)")), Qt::LeftButton);
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(2)"))->text(), QStringLiteral("\u00E9"));
 
     EXPECT_EQ(d.sound.calls, QStringList{QStringLiteral("effect goodjob.wav")});
@@ -111,7 +88,7 @@ TEST(HangmanWindow, AWonGameWithTheSwitchOffStillCheersAndOuiStartsAFreshGame)
     EXPECT_EQ(child<QLabel>(win, QStringLiteral("Label5"))->text(), QStringLiteral("tea"));
 
     d.random.push(ScriptedRandom::pick(1, 1));
-    clickOn(child<QPushButton>(win, QStringLiteral("Oui")));
+    QTest::mouseClick(child<QPushButton>(win, QStringLiteral("Oui")), Qt::LeftButton);
     settle();
     EXPECT_FALSE(game);
     auto* fresh = findWindow<Hangman>();
@@ -130,7 +107,7 @@ TEST(HangmanWindow, TheTenthMissDropsTheBladeAndNonGoesBackToTheMainMenu)
 
     // Clicking the Frenchman tells where he stands, in twips.
     auto* figure = child<QLabel>(game, QStringLiteral("Frenchman(0)"));
-    clickOn(figure);
+    QTest::mouseClick(figure, Qt::LeftButton);
     ASSERT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(d.prompts.shown[0].text, QString::number(qRound(Twips::fromPixels(figure->y()))));
 
@@ -176,13 +153,13 @@ TEST(HangmanWindow, TheTenthMissDropsTheBladeAndNonGoesBackToTheMainMenu)
     }
     EXPECT_FALSE(timer->isEnabled());
 
-    clickOn(child<QPushButton>(game, QStringLiteral("Done")));
+    QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Done")), Qt::LeftButton);
     auto* lose = findWindow<LoseForm>();
     ASSERT_NE(lose, nullptr);
     EXPECT_TRUE(game->isEnabled());
     EXPECT_EQ(child<QLabel>(lose, QStringLiteral("Label3"))->text(), QStringLiteral("la mer"));
 
-    clickOn(child<QPushButton>(lose, QStringLiteral("Non")));
+    QTest::mouseClick(child<QPushButton>(lose, QStringLiteral("Non")), Qt::LeftButton);
     settle();
     EXPECT_FALSE(game);
     EXPECT_NE(findWindow<First>(), nullptr);

@@ -14,34 +14,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-void pressKey(QWidget* w, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
-void clickOn(QWidget* w)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->click();
-        return;
-    }
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
 
 // One list holding "Chat", scrambled by the scripted positions given.
 void startWith(Doubles& d, std::initializer_list<int> positions)
@@ -81,7 +58,7 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
         clock->trigger();
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("Label4"))->text(), QStringLiteral("3"));
 
-    clickOn(child<QPushButton>(game, QStringLiteral("Aide")));
+    QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Aide")), Qt::LeftButton);
     auto* hint = findWindow<GiveHint>();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(child<QLabel>(hint, QStringLiteral("HintLabel"))->text(), QStringLiteral("cat"));
@@ -89,12 +66,12 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
     EXPECT_EQ(appState().Score, -1000);
 
     auto* guess = child<QLineEdit>(game, QStringLiteral("Guess"));
-    pressKey(guess, Qt::Key_Return);  // empty: a beep and nothing else
+    QTest::keyClick(guess, Qt::Key_Return);  // empty: a beep and nothing else
     EXPECT_EQ(d.prompts.beeps, 1);
     EXPECT_EQ(findWindow<ScrambleWin>(), nullptr);
 
     guess->setText(QStringLiteral("cHAT"));
-    pressKey(guess, Qt::Key_Return);
+    QTest::keyClick(guess, Qt::Key_Return);
     EXPECT_FALSE(clock->isEnabled());
     auto* win = findWindow<ScrambleWin>();
     ASSERT_NE(win, nullptr);
@@ -113,12 +90,12 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
     ASSERT_NE(table, nullptr);
 
     // After the table, the win window is still there; "Oui" starts a fresh turn.
-    clickOn(child<QPushButton>(table, QStringLiteral("OK")));
+    QTest::mouseClick(child<QPushButton>(table, QStringLiteral("OK")), Qt::LeftButton);
     EXPECT_EQ(findWindow<ScrambleWin>(), win);
     d.random.push(ScriptedRandom::pick(1, 1));
     for (int k : {1, 2, 3, 4})
         d.random.push(ScriptedRandom::pick(k, 4));
-    clickOn(child<QPushButton>(win, QStringLiteral("Oui")));
+    QTest::mouseClick(child<QPushButton>(win, QStringLiteral("Oui")), Qt::LeftButton);
     settle();
     EXPECT_FALSE(game);
     auto* fresh = findWindow<Scramble>();
@@ -138,7 +115,7 @@ TEST(ScrambleWindow, TheSameWordByEntrezLosesAndRecordsNothing)
 
     auto* guess = child<QLineEdit>(game, QStringLiteral("Guess"));
     guess->setText(QStringLiteral("chat"));
-    clickOn(child<QPushButton>(game, QStringLiteral("Entrez")));
+    QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Entrez")), Qt::LeftButton);
     auto* lose = findWindow<ScrambleLose>();
     ASSERT_NE(lose, nullptr);
     EXPECT_EQ(lose->windowTitle(), QStringLiteral("Vous Avez Perdu!"));
@@ -147,7 +124,7 @@ TEST(ScrambleWindow, TheSameWordByEntrezLosesAndRecordsNothing)
     EXPECT_TRUE(d.prompts.shown.empty());
     EXPECT_EQ(d.readFile(HighScoreFile::FileName), scoresBefore);
 
-    clickOn(child<QPushButton>(lose, QStringLiteral("Non")));
+    QTest::mouseClick(child<QPushButton>(lose, QStringLiteral("Non")), Qt::LeftButton);
     settle();
     EXPECT_FALSE(game);
     EXPECT_NE(findWindow<First>(), nullptr);
@@ -159,7 +136,7 @@ TEST(ScrambleWindow, GivingUpLeavesTheScoreAlone)
     startWith(d, {1, 2, 3, 4});
     Scramble* game = Scramble::startTurn();
     ASSERT_NE(game, nullptr);
-    clickOn(child<QPushButton>(game, QStringLiteral("JeRenonce")));
+    QTest::mouseClick(child<QPushButton>(game, QStringLiteral("JeRenonce")), Qt::LeftButton);
     EXPECT_NE(findWindow<ScrambleLose>(), nullptr);
     EXPECT_EQ(appState().Score, 0);
 }
