@@ -50,36 +50,35 @@ void type(Hangman* game, QChar c)
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-TEST(HangmanWindow, AWonGameWithTheSwitchOffStillCheersAndOuiStartsAFreshGame)
+TEST(HangmanWindow, AWonGameCheersAndOuiStartsAFreshGame)
 {
     Doubles d;
     startWith(d, {QStringLiteral("th\u00E9"), QStringLiteral("tea")}, 1);
     QPointer<Hangman> game = Hangman::startGame();
     ASSERT_TRUE(game);
 
-    // The switch starts from the default setting; turning it off silences the game but not the win.
+    // The switch starts from the default setting.
     QAction* sound = child<QAction>(game, QStringLiteral("SoundSwitch"));
     EXPECT_TRUE(sound->isChecked());
     EXPECT_EQ(sound->text(), QStringLiteral("Sonde"));
-    sound->trigger();
-    EXPECT_EQ(sound->text(), QStringLiteral("Sound Effects-- Off"));
 
     EXPECT_TRUE(child<QLabel>(game, QStringLiteral("Letter(2)"))->isVisible());
     EXPECT_FALSE(child<QLabel>(game, QStringLiteral("Letter(3)"))->isVisible());
 
     type(game, QLatin1Char('T'));
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(0)"))->text(), QStringLiteral("t"));
-    type(game, QLatin1Char('e'));  // e is not é
+    type(game, QLatin1Char('e'));  // e is not \u00E9
     EXPECT_EQ(game->game()->missStage(), 2);
     EXPECT_TRUE(child<QLabel>(game, QStringLiteral("Head"))->isVisible());
     type(game, QLatin1Char('h'));
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("AlreadyUsed"))->text(), QStringLiteral(" T e h"));
 
-    // The accent strip guesses at once.
+    // The accent strip guesses at once; the last letter is greeted by the win window, not by a whew.
     QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Accent(6)")), Qt::LeftButton);
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(2)"))->text(), QStringLiteral("\u00E9"));
+    EXPECT_EQ(d.sound.calls, (QStringList{QStringLiteral("effect whew.wav"), QStringLiteral("effect oh-no.wav"),
+                                          QStringLiteral("effect whew.wav"), QStringLiteral("effect goodjob.wav")}));
 
-    EXPECT_EQ(d.sound.calls, QStringList{QStringLiteral("effect goodjob.wav")});
     auto* win = findWindow<youwin>();
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(game->isEnabled());
@@ -96,6 +95,28 @@ TEST(HangmanWindow, AWonGameWithTheSwitchOffStillCheersAndOuiStartsAFreshGame)
     EXPECT_TRUE(fresh->isEnabled());
     EXPECT_EQ(fresh->game()->lettersLeft(), 3);
     EXPECT_EQ(findWindow<youwin>(), nullptr);
+}
+
+TEST(HangmanWindow, TheSwitchSilencesTheGameButTheWinFollowsTheDefaultSetting)
+{
+    for (int soundOn : {0, 1}) {
+        Doubles d;
+        startWith(d, {QStringLiteral("ab"), QStringLiteral("ab")}, soundOn);
+        Hangman* game = Hangman::startGame();
+        ASSERT_NE(game, nullptr);
+        QAction* sound = child<QAction>(game, QStringLiteral("SoundSwitch"));
+        if (soundOn == 0) {
+            EXPECT_EQ(sound->text(), QStringLiteral("Son"));
+        } else {
+            sound->trigger();
+            EXPECT_EQ(sound->text(), QStringLiteral("Sound Effects-- Off"));
+        }
+        EXPECT_FALSE(sound->isChecked());
+        for (char c : {'z', 'a', 'b'})
+            type(game, QLatin1Char(c));
+        ASSERT_NE(findWindow<youwin>(), nullptr);
+        EXPECT_EQ(d.sound.calls, soundOn ? QStringList{QStringLiteral("effect goodjob.wav")} : QStringList{});
+    }
 }
 
 TEST(HangmanWindow, TheTenthMissDropsTheBladeAndNonGoesBackToTheMainMenu)
