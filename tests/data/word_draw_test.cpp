@@ -24,6 +24,8 @@ struct Case {
     int redraws;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class WordDrawCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(WordDrawCases, DrawsWithinTheBound)

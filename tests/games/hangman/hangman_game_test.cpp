@@ -19,6 +19,8 @@ struct Case {
     std::vector<Step> steps;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 // Each case plays its entries in turn; after every entry the outcome and the letters left must match.
 class HangmanGuesses : public ::testing::TestWithParam<Case> {};
 
