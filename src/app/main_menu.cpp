@@ -58,7 +58,7 @@ QCursor tileCursor()
     const QPixmap pointer(Folders::imagePath(QStringLiteral("pointer.png")));
     if (pointer.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(pointer, pointer.width() / 4, 0);
+    return QCursor(pointer, 10, 1);  // the fingertip
 }
 
 } // namespace
