@@ -2,7 +2,9 @@
 
 #include "games/asteroids/rock_crusher_options.h"
 #include "games/concentration/con_skill.h"
+#include "games/hangman/hangman_window.h"
 #include "games/safecracker/safe_cracker_window.h"
+#include "games/scramble/scramble_window.h"
 #include "games/wordsearch/word_search_options.h"
 
 namespace {
@@ -19,8 +21,8 @@ struct Route {
 const Route kRoutes[] = {
     {"Quiz", nullptr, Chooser::Stays},
     {"Flash Cards", nullptr, Chooser::Stays},
-    {"Hangman", nullptr, Chooser::Closes},
-    {"Scramble", nullptr, Chooser::Closes},
+    {"Hangman", &openHangman, Chooser::Closes},
+    {"Scramble", &openScramble, Chooser::Closes},
     {"Concentration", &openConcentration, Chooser::Stays},
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
