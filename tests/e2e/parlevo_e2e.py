@@ -240,8 +240,11 @@ class Control:
         return [c.name for c in self.descendants("list item", showing_only=False)]
 
     def selected_items(self):
-        sel = self.acc.querySelection()
-        return [sel.getSelectedChild(i).name for i in range(sel.nSelectedChildren)]
+        """Names of a list's selected items (Qt's lists offer no selection interface: the items'
+        "selected" state says it)."""
+        selected = self.session.pyatspi.STATE_SELECTED
+        return [c.name for c in self.descendants("list item", showing_only=False)
+                if selected in c.acc.getState().getStates()]
 
     # acting on it
     def press(self, opens_modal=False):
@@ -346,6 +349,57 @@ class Window(Control):
 
 
 # ----------------------------------------------------------------------------------------------
+# The environment: a display and a session bus of our own (also used by bench/startup.py)
+
+def start_xvfb(log):
+    """Starts Xvfb (800x600x24, -noreset) on a free display and returns (process, ":N") once it
+    accepts clients. Each caller gets its own display, so parallel runs never share one; Xvfb's own lock
+    file settles a race between two runs trying the same number (the loser exits, we try the next)."""
+    first = 200 + os.getpid() % 500
+    for number in range(first, first + 300):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        read_end, write_end = os.pipe()
+        proc = subprocess.Popen(
+            ["Xvfb", f":{number}", "-screen", "0", "800x600x24", "-noreset", "-nolisten", "tcp",
+             "-displayfd", str(write_end)],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+            start_new_session=True, preexec_fn=_die_with_parent)
+        os.close(write_end)
+        ready = b""
+        while proc.poll() is None and b"\n" not in ready:
+            r, _, _ = select.select([read_end], [], [], 0.5)
+            if r:
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    break
+                ready += chunk
+        os.close(read_end)
+        if ready.strip() and proc.poll() is None:
+            return proc, f":{number}"
+        stop(proc)
+    raise JourneyFailed("no free display for Xvfb")
+
+
+def start_session_bus(env, log):
+    """Starts a private D-Bus session (dbus-run-session) and returns (process, bus address). The
+    session lives as long as the `sleep` under it; the accessibility bus (org.a11y.Bus) is activated
+    on it when the program or pyatspi first asks for it."""
+    env = dict(env)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    proc = subprocess.Popen(
+        ["dbus-run-session", "--", "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec sleep 2147483647'],
+        env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=log,
+        start_new_session=True, preexec_fn=_die_with_parent, text=True)
+    address = proc.stdout.readline().strip()
+    if not address:
+        stop(proc)
+        raise JourneyFailed("dbus-run-session gave no bus address")
+    return proc, address
+
+
+# ----------------------------------------------------------------------------------------------
 # The session
 
 class Session:
@@ -387,52 +441,14 @@ class Session:
 
     # -- the environment
     def start_display(self):
-        # Each test picks its own display so that parallel runs never share one. Xvfb's own lock file
-        # settles a race between two runs trying the same number: the loser exits and we try the next.
-        log = open(os.path.join(self.shots_dir, "xvfb.log"), "w")
-        first = 200 + os.getpid() % 500
-        for number in range(first, first + 300):
-            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                continue
-            read_end, write_end = os.pipe()
-            proc = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", "800x600x24", "-noreset", "-nolisten", "tcp",
-                 "-displayfd", str(write_end)],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                start_new_session=True, preexec_fn=_die_with_parent)
-            os.close(write_end)
-            ready = b""
-            while proc.poll() is None and b"\n" not in ready:
-                r, _, _ = select.select([read_end], [], [], 0.5)
-                if r:
-                    chunk = os.read(read_end, 64)
-                    if not chunk:
-                        break
-                    ready += chunk
-            os.close(read_end)
-            if ready.strip() and proc.poll() is None:
-                self.xvfb = proc
-                self.display = f":{number}"
-                self.log(f"Xvfb on {self.display}")
-                return
-            _stop(proc)
-        raise JourneyFailed("no free display for Xvfb")
+        self.xvfb, self.display = start_xvfb(open(os.path.join(self.shots_dir, "xvfb.log"), "w"))
+        self.log(f"Xvfb on {self.display}")
 
     def start_bus(self):
         env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime_dir)
-        env.pop("AT_SPI_BUS_ADDRESS", None)
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        # A private session bus that lives as long as the `sleep` under it; the accessibility bus
-        # (org.a11y.Bus) is activated on it when the program or pyatspi first asks for it.
-        self.dbus = subprocess.Popen(
-            ["dbus-run-session", "--", "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec sleep 2147483647'],
-            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-            stderr=open(os.path.join(self.shots_dir, "dbus.log"), "w"),
-            start_new_session=True, preexec_fn=_die_with_parent, text=True)
-        address = self.dbus.stdout.readline().strip()
-        if not address:
-            raise JourneyFailed("dbus-run-session gave no bus address")
+        self.dbus, address = start_session_bus(env, open(os.path.join(self.shots_dir, "dbus.log"), "w"))
         self.env = dict(env, DBUS_SESSION_BUS_ADDRESS=address)
+        self.env.pop("AT_SPI_BUS_ADDRESS", None)
         # pyatspi talks to whatever bus this process's environment names: set it before importing.
         os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=address,
                           XDG_RUNTIME_DIR=self.runtime_dir)
@@ -551,8 +567,20 @@ class Session:
         self.xdotool("key", "--clearmodifiers", "--delay", "80", *keys)
 
     def type(self, text):
+        """Types text in the window that has the keyboard, accents included."""
         self.log(f"type {text!r}")
-        self.xdotool("type", "--clearmodifiers", "--delay", "60", "--", text)
+        # xdotool types a letter missing from the keyboard map through a spare key that gives its
+        # lower case (É comes out as é): such capitals are pressed with shift instead.
+        run = ""
+        for c in text + "\0":
+            if c != "\0" and not (ord(c) > 127 and c.isupper()):
+                run += c
+                continue
+            if run:
+                self.xdotool("type", "--clearmodifiers", "--delay", "60", "--", run)
+                run = ""
+            if c != "\0":
+                self.xdotool("key", "--clearmodifiers", f"shift+U{ord(c):04X}")
 
     def shot(self, name):
         """Saves a picture of the whole screen as <shots>/<NN>-<name>.png."""
@@ -620,13 +648,13 @@ class Session:
     def close(self):
         for proc in (self.program, self.dbus, self.xvfb):
             if proc is not None:
-                _stop(proc)
-        _reap_orphans()
+                stop(proc)
+        reap_orphans()
         shutil.rmtree(self.root, ignore_errors=True)
         self.log_file.close()
 
 
-def _stop(proc, grace=3.0):
+def stop(proc, grace=3.0):
     """Ends a helper and everything in its process group: TERM, then KILL after a grace period."""
     try:
         pgid = os.getpgid(proc.pid)
@@ -653,7 +681,13 @@ def _stop(proc, grace=3.0):
             return
 
 
-def _reap_orphans():
+def become_subreaper():
+    """Makes this process the parent of every orphan among its descendants, so that reap_orphans()
+    can end them."""
+    _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
+
+
+def reap_orphans():
     # The harness is the child subreaper of everything it started: helpers that outlived their parent
     # (the accessibility bus launcher, for one) were handed to us; end and collect them here.
     me = os.getpid()
@@ -709,7 +743,7 @@ def run_journey(journey, files=None, args=(), start=True):
     options = parser.parse_args()
     shots = options.shots or os.path.join(tempfile.gettempdir(), "parlevo-e2e-shots", name)
 
-    _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
+    become_subreaper()
     session = Session(options.program_dir, shots, options.source_dir)
 
     def on_signal(signum, _frame):
