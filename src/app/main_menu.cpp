@@ -8,6 +8,7 @@
 #include "data/high_scores.h"
 #include "data/settings_file.h"
 #include "data/word_list_file.h"
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -57,7 +58,7 @@ QCursor tileCursor()
     const QPixmap pointer(Folders::imagePath(QStringLiteral("pointer.png")));
     if (pointer.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(pointer, pointer.width() / 4, 0);
+    return QCursor(pointer, 10, 1);  // the fingertip
 }
 
 } // namespace
@@ -213,7 +214,12 @@ void First::load()
     noLists_->setVisible(lists.isEmpty() || lists.first() == WordListFile::NoLists);
 
     QString error;
-    if (!HighScoreFile::createIfMissing(state.DataFolder, &error))
+    bool created = true;
+    {
+        DataLock lock(state.DataFolder);
+        created = HighScoreFile::createIfMissing(state.DataFolder, &error);
+    }
+    if (!created)
         Services::prompts().ok(QStringLiteral("Parlevo"), error);
 
     state.ListsPath = WordListFile::pathIn(state.DataFolder);
