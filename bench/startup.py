@@ -66,6 +66,12 @@ class Screen:
                                          ctypes.POINTER(ctypes.c_void_p)]
         x.XFree.argtypes = [ctypes.c_void_p]
         x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # Windows come and go between two requests (the banner closes): ignore the errors that causes
+        # instead of letting Xlib end this script.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self._ignore_errors = handler_type(lambda display, event: 0)
+        x.XSetErrorHandler.argtypes = [handler_type]
+        x.XSetErrorHandler(self._ignore_errors)
         self.x = x
         self.dpy = x.XOpenDisplay(display.encode())
         if not self.dpy:
@@ -134,15 +140,16 @@ def wait_for_window(screen, proc, caption, deadline=120.0):
 
 
 def run_once(command, env, screen, on_first_window, final_caption):
+    """(seconds to the first window, seconds to the final window, peak KiB)."""
     start = time.monotonic()
     proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        on_first_window(proc)
+        first = on_first_window(proc) - start
         wait_for_window(screen, proc, final_caption)
         shown = time.monotonic() - start
         time.sleep(1.0)
-        return shown, peak_memory_kib(proc.pid)
+        return first, shown, peak_memory_kib(proc.pid)
     finally:
         stop(proc, grace=0.5)
 
@@ -177,15 +184,19 @@ def main():
 
         def skip_banner(proc):
             banner = wait_for_window(screen, proc, "Parlevo")
+            seen = time.monotonic()
             subprocess.run(["xdotool", "windowfocus", str(banner), "key", "Return"], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            return seen
 
         results = {"Parlevo": [], "yardstick": []}
         for run in range(options.runs):
             data = os.path.join(root, f"data{run}")
             results["Parlevo"].append(run_once([launcher, parlevo], dict(env, PARLEVO_DATA_DIR=data), screen,
                                                skip_banner, "Parlevo!"))
-            results["yardstick"].append(run_once([yardstick], env, screen, lambda proc: None, "Yardstick"))
+            results["yardstick"].append(run_once([yardstick], env, screen,
+                                                 lambda proc: wait_for_window(screen, proc, "Yardstick") and time.monotonic(),
+                                                 "Yardstick"))
     finally:
         for proc in (bus, xvfb):
             if proc is not None:
@@ -194,15 +205,17 @@ def main():
         shutil.rmtree(root, ignore_errors=True)
 
     print(f"start-up under Xvfb, median of {options.runs} runs ({build})")
-    print(f"{'':12}{'time to window (ms)':>22}{'peak memory (MiB)':>20}")
+    print(f"{'':12}{'first window (ms)':>20}{'menu / window (ms)':>20}{'peak memory (MiB)':>20}")
     medians = {}
     for name, runs in results.items():
-        t = statistics.median(r[0] for r in runs) * 1000
-        m = statistics.median(r[1] for r in runs) / 1024
+        f = statistics.median(r[0] for r in runs) * 1000
+        t = statistics.median(r[1] for r in runs) * 1000
+        m = statistics.median(r[2] for r in runs) / 1024
         medians[name] = (t, m)
-        print(f"{name:12}{t:22.0f}{m:20.1f}")
+        print(f"{name:12}{f:20.0f}{t:20.0f}{m:20.1f}")
     (pt, pm), (yt, ym) = medians["Parlevo"], medians["yardstick"]
-    print(f"{'ratio':12}{pt / yt:21.2f}x{pm / ym:19.2f}x   (goal: within 1.5x on both)")
+    print(f"{'ratio':12}{'':20}{pt / yt:19.2f}x{pm / ym:19.2f}x   (goal: within 1.5x on both)")
+    print("first window: Parlevo's banner, the yardstick's only window; menu: Parlevo's main menu")
 
 
 if __name__ == "__main__":

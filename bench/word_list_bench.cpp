@@ -63,6 +63,18 @@ void PlainScanOfLineEnds(benchmark::State& state)
 }
 BENCHMARK(PlainScanOfLineEnds)->Unit(benchmark::kMillisecond);
 
+// What both readers below share: the file decoded and split into lines.
+void ReadLinesOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QStringList lines = WordListFile::read(largeFile().path);
+        if (lines.size() != kLists * (2 * kPairs + 2) - 1)
+            state.SkipWithError("wrong number of lines");
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(ReadLinesOnly)->Unit(benchmark::kMillisecond);
+
 void ChooserNamesAndCounts(benchmark::State& state)
 {
     for (auto _ : state) {
