@@ -1,24 +1,12 @@
 #!/usr/bin/python3
 # A student's first steps: the banner ends on a key, the main menu shows, the tile "Quiz Vocabulaire"
 # opens the list chooser with the word and list counts of the delivered lists and their names sorted.
-import os
-
+# The expectations come from the delivered thelists.dat, so new or changed lists need no edit here.
 from parlevo_e2e import JourneyFailed, french_sorted, run_journey, word_lists
-
-# Used only while the build delivers no word lists of its own: names in mixed case and with accents,
-# out of order in the file, so that the chooser's sorting shows.
-STAND_IN_LISTS = "\r\n".join([
-    "Couleurs", "rouge", "red", "vert", "green",
-    "<New List>", "animaux", "le chat", "the cat",
-    "<New List>", "Écoles", "le cahier", "the exercise book", "la règle", "the ruler", "",
-]) + "\r\n"
 
 
 def journey(app):
-    delivered = app.delivered("thelists.dat")
-    files = {} if os.path.exists(delivered) else {"thelists.dat": STAND_IN_LISTS}
-    app.start_program(files)
-    names, words = word_lists(app.data_path("thelists.dat") if files else delivered)
+    names, words = word_lists(app.delivered("thelists.dat"))
 
     banner = app.window("Parlevo")
     app.shot("banner")
@@ -45,4 +33,4 @@ def journey(app):
 
 
 if __name__ == "__main__":
-    run_journey(journey, start=False)
+    run_journey(journey)
