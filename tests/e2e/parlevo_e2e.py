@@ -517,8 +517,15 @@ class Session:
     def window(self, caption, role=None, timeout=DEADLINE):
         """Waits for a showing window with that caption (string, compiled regular expression or
         function of the caption) and returns it; the newest one when several match."""
-        win = self.wait_for(lambda: (self.windows(caption, role) or [None])[-1],
-                            _describe(role or "window", caption), timeout)
+        try:
+            win = self.wait_for(lambda: (self.windows(caption, role) or [None])[-1],
+                                _describe(role or "window", caption), timeout)
+        except JourneyFailed as e:
+            try:
+                shown = [f"{w.role} {w.caption!r}" for w in self.windows()]
+            except Exception:
+                shown = []
+            raise JourneyFailed(f"{e}; windows shown: {', '.join(shown) or 'none'}") from None
         self.log(f"window {win.caption!r}")
         return win
 
