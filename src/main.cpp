@@ -10,7 +10,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlevo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Parlevo"));
     QApplication::setQuitOnLastWindowClosed(true);
     WindowStyle::installFontSubstitutes();
 

@@ -98,6 +98,8 @@ First::First(QWidget* parent) : QWidget(parent)
     noLists_->setFont(WindowStyle::serif(20.25));
     WindowStyle::setTextColour(noLists_, 0x000000FF);
     WindowStyle::setTwipsGeometry(noLists_, 1755, 3150, 4215, 1095);
+    // The notice sits over the first tile; clicks go through it to the tile.
+    noLists_->setAttribute(Qt::WA_TransparentForMouseEvents);
     noLists_->hide();
 
     musicTimer_ = new Timer(this, 1, true);
