@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace TextFile {
@@ -20,21 +21,19 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QString out;
-    out.resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    // Latin-1 everywhere but 0x80-0x9F, which are patched afterwards.
+    QString out = QString::fromLatin1(bytes);
+    char16_t* data = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (data[i] >= 0x80 && data[i] < 0xA0)
+            data[i] = kHighControls[data[i] - 0x80];
     }
     return out;
 }
 
 bool hasHighBytes(const QByteArray& bytes)
 {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
+    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace
@@ -43,7 +42,9 @@ QString decode(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
-    if (hasHighBytes(bytes)) {
+    if (!hasHighBytes(bytes))
+        return QString::fromLatin1(bytes);
+    {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
         if (!utf8.hasError())
@@ -76,24 +77,37 @@ QByteArray encodeWindows1252(const QString& text)
 
 QStringList splitLines(const QString& text)
 {
+    // The next CR and the next LF are each found with Qt's vectorised search and reused until the
+    // scan passes them, so a large file is split in a few sweeps rather than character by character.
     QStringList lines;
+    const QStringView view(text);
+    const qsizetype n = view.size();
     qsizetype start = 0;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            ++i;
-            start = i;
-        } else {
-            ++i;
+    qsizetype nextCr = view.indexOf(u'\r');
+    qsizetype nextLf = view.indexOf(u'\n');
+    while (start < n) {
+        if (nextCr >= 0 && nextCr < start)
+            nextCr = view.indexOf(u'\r', start);
+        if (nextLf >= 0 && nextLf < start)
+            nextLf = view.indexOf(u'\n', start);
+        qsizetype end;
+        if (nextCr < 0 && nextLf < 0)
+            end = -1;
+        else if (nextCr < 0)
+            end = nextLf;
+        else if (nextLf < 0)
+            end = nextCr;
+        else
+            end = std::min(nextCr, nextLf);
+        if (end < 0) {
+            lines.append(view.mid(start).toString());
+            break;
         }
+        lines.append(view.mid(start, end - start).toString());
+        start = end + 1;
+        if (end == nextCr && nextLf == end + 1)
+            start = end + 2;  // CR LF
     }
-    if (start < n)
-        lines.append(text.mid(start));
     return lines;
 }
 
