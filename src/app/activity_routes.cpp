@@ -1,5 +1,8 @@
 #include "app/activity_routes.h"
 
+#include "games/letterdrop/letter_drop_options.h"
+#include "games/wordzap/zap_options.h"
+
 namespace {
 
 enum class Chooser { Stays, Closes };
@@ -17,8 +20,8 @@ const Route kRoutes[] = {
     {"Hangman", nullptr, Chooser::Closes},
     {"Scramble", nullptr, Chooser::Closes},
     {"Concentration", nullptr, Chooser::Stays},
-    {"Letter Drop", nullptr, Chooser::Stays},
-    {"Word Zap", nullptr, Chooser::Stays},
+    {"Letter Drop", &openLetterDrop, Chooser::Stays},
+    {"Word Zap", &openWordZap, Chooser::Stays},
     {"Safe Cracker", nullptr, Chooser::Closes},
     {"Word Search", nullptr, Chooser::Stays},
     {"Asteroid Blast", nullptr, Chooser::Stays},

@@ -1,13 +1,13 @@
 #include "sound/sound_switch.h"
 
 #include <QAction>
-#include <QMenuBar>
+#include <QWidget>
 
-SoundSwitch::SoundSwitch(QMenuBar* bar, QObject* parent, const QString& startCaption, const QString& onCaption,
+SoundSwitch::SoundSwitch(QWidget* menu, QObject* parent, const QString& startCaption, const QString& onCaption,
                          const QString& offCaption)
     : QObject(parent), onCaption_(onCaption), offCaption_(offCaption)
 {
-    action_ = bar->addAction(startCaption);
+    action_ = menu->addAction(startCaption);
     action_->setObjectName(QStringLiteral("SoundSwitch"));
     action_->setCheckable(true);
     action_->setChecked(false);
