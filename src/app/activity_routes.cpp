@@ -1,6 +1,7 @@
 #include "app/activity_routes.h"
 
 #include "games/letterdrop/letter_drop_options.h"
+#include "games/wordsearch/word_search_options.h"
 #include "games/wordzap/zap_options.h"
 
 namespace {
@@ -23,7 +24,7 @@ const Route kRoutes[] = {
     {"Letter Drop", &openLetterDrop, Chooser::Stays},
     {"Word Zap", &openWordZap, Chooser::Stays},
     {"Safe Cracker", nullptr, Chooser::Closes},
-    {"Word Search", nullptr, Chooser::Stays},
+    {"Word Search", &openWordSearchOptions, Chooser::Stays},
     {"Asteroid Blast", nullptr, Chooser::Stays},
 };
 
