@@ -14,9 +14,10 @@
 namespace {
 
 const QString kFrameStyle = QStringLiteral(
-    "QGroupBox { color: #F1FAEE; font-weight: bold; border: 2px solid #F1FAEE; border-radius: 6px; margin-top: 12px;"
-    " background: rgba(29, 53, 87, 170); }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 10px; }"
+    "QGroupBox { color: #F1FAEE; font-weight: bold; border: 2px solid #2B2D42; border-radius: 6px; margin-top: 14px;"
+    " background: rgba(29, 53, 87, 200); }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 6px; background: #1D3557;"
+    " border: 2px solid #2B2D42; border-radius: 4px; }"
     "QLabel, QRadioButton { color: #F1FAEE; }");
 
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& title, double left, double top, double width,
@@ -68,7 +69,7 @@ LetterDropOptions::LetterDropOptions(QWidget* chooser, QWidget* parent) : QWidge
     title->setAccessibleName(title->text());
     title->setAlignment(Qt::AlignCenter);
     title->setFont(WindowStyle::serif(24, true, true));
-    WindowStyle::setTextColour(title, 0x0066D1FF);
+    WindowStyle::setTextColour(title, 0x00573D1D);
     WindowStyle::setTwipsGeometry(title, 0, 120, 7200, 700);
 
     auto* rules = addFrame(this, QStringLiteral("RulesFrame"), QStringLiteral("R\u00E8gles:"), 240, 900, 6720, 2000);
@@ -84,10 +85,12 @@ LetterDropOptions::LetterDropOptions(QWidget* chooser, QWidget* parent) : QWidge
     showYes_->setObjectName(QStringLiteral("DefinitionOui"));
     showYes_->setAccessibleName(showYes_->text());
     showYes_->setChecked(true);
+    showYes_->setFont(WindowStyle::serif(12));
     WindowStyle::setTwipsGeometry(showYes_, 1200, 390, 1800, 400);
     auto* showNo = new QRadioButton(QStringLiteral("Non"), definition);
     showNo->setObjectName(QStringLiteral("DefinitionNon"));
     showNo->setAccessibleName(showNo->text());
+    showNo->setFont(WindowStyle::serif(12));
     WindowStyle::setTwipsGeometry(showNo, 4000, 390, 1800, 400);
 
     auto* speed = addFrame(this, QStringLiteral("SpeedFrame"), QStringLiteral("Vitesse"), 240, 4110, 6720, 1100);

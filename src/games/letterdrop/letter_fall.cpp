@@ -104,7 +104,8 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     scoreLabel_->setObjectName(QStringLiteral("ScoreLabel"));
     scoreLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     scoreLabel_->setFont(WindowStyle::serif(15.75));
-    scoreLabel_->setStyleSheet(QStringLiteral("QLabel { color: #FFD166; }"));
+    scoreLabel_->setStyleSheet(QStringLiteral("QLabel { background: #1D3557; color: #FFD166; border: 2px solid #2B2D42;"
+                                              " border-radius: 8px; padding: 0 8px; }"));
 
     letterDrop_ = new QLabel(field_);
     letterDrop_->setObjectName(QStringLiteral("LetterDrop"));
@@ -166,7 +167,7 @@ void LetterFall::layoutField()
     const double h = Twips::fromPixels(field_->height());
     const double boxTop = game_ ? game_->boxTop() : 0.8 * h;
     definition_->setGeometry(Twips::rect(w / 2 - 4500, boxTop + LetterDropGame::BoxHeight + 150, 9000, 480));
-    scoreLabel_->setGeometry(Twips::rect(w / 2 + 4500 - 3600, 150, 3600, 480));
+    scoreLabel_->setGeometry(Twips::rect(w / 2 + 4500 - 2700, 150, 2700, 480));
 }
 
 void LetterFall::showBoard()

@@ -47,13 +47,13 @@ YouWin2::YouWin2(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), 
         double height;
     };
     const Line lines[] = {
-        {"Title", QStringLiteral("Vous avez gagn\u00E9!"), 24, 0x0066D1FF, 150, 700},
-        {"WordIntro", QStringLiteral("Le mot \u00E9tait"), 14.25, 0x00EEFAF1, 950, 420},
-        {"Word", state.CurrentFrench, 21.75, 0x0006D6FF, 1380, 600},
-        {"MeaningIntro", QStringLiteral("ce qui signifie"), 14.25, 0x00EEFAF1, 2010, 420},
-        {"Meaning", state.CurrentEnglish, 18, 0x00DCDAA8, 2440, 560},
-        {"Score", QStringLiteral("Your score: ") + signSpaced(state.Score), 15.75, 0x0066D1FF, 3150, 480},
-        {"Question", QStringLiteral("Voulez-vous jouer encore?"), 15.75, 0x00EEFAF1, 3750, 480},
+        {"Title", QStringLiteral("Vous avez gagn\u00E9!"), 24, 0x004639E6, 150, 700},
+        {"WordIntro", QStringLiteral("Le mot \u00E9tait"), 14.25, 0x00573D1D, 950, 420},
+        {"Word", state.CurrentFrench, 21.75, 0x00BF2C7B, 1380, 600},
+        {"MeaningIntro", QStringLiteral("ce qui signifie"), 14.25, 0x00573D1D, 2010, 420},
+        {"Meaning", state.CurrentEnglish, 18, 0x009D7B45, 2440, 560},
+        {"Score", QStringLiteral("Your score: ") + signSpaced(state.Score), 15.75, 0x004639E6, 3150, 480},
+        {"Question", QStringLiteral("Voulez-vous jouer encore?"), 15.75, 0x00573D1D, 3750, 480},
     };
     for (const Line& line : lines) {
         auto* label = new QLabel(line.text, this);

@@ -99,7 +99,8 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     frame_->setFont(WindowStyle::serif(12));
     frame_->setStyleSheet(QStringLiteral("QGroupBox { background: #F1FAEE; border: 3px solid #2B2D42; border-radius: 8px;"
                                          " margin-top: 14px; color: #1D3557; }"
-                                         "QGroupBox::title { subcontrol-origin: margin; left: 12px; }"));
+                                         "QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 6px; background: #F1FAEE;"
+                                         " border: 2px solid #2B2D42; border-radius: 4px; }"));
     definition_ = addLabel(frame_, QStringLiteral("DefLabel"));
     definition_->setAlignment(Qt::AlignCenter);
     definition_->setFont(WindowStyle::serif(18));

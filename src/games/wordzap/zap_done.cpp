@@ -66,7 +66,7 @@ ZapDone::ZapDone(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), 
     verdict->setAccessibleName(verdict->text());
     verdict->setAlignment(Qt::AlignCenter);
     verdict->setFont(WindowStyle::serif(26.25, true, true));
-    WindowStyle::setTextColour(verdict, 0x0066D1FF);
+    WindowStyle::setTextColour(verdict, 0x004639E6);
     WindowStyle::setTwipsGeometry(verdict, 150, 1200, 5700, 800);
 
     auto* line = new QLabel(WordZapGame::finalScoreText(score), this);
@@ -74,7 +74,7 @@ ZapDone::ZapDone(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), 
     line->setAccessibleName(line->text());
     line->setAlignment(Qt::AlignCenter);
     line->setFont(WindowStyle::serif(18));
-    WindowStyle::setTextColour(line, 0x00EEFAF1);
+    WindowStyle::setTextColour(line, 0x00573D1D);
     WindowStyle::setTwipsGeometry(line, 150, 2100, 5700, 600);
 
     // The high-score routine's scratch box; never shown.

@@ -18,9 +18,10 @@
 namespace {
 
 const QString kFrameStyle = QStringLiteral(
-    "QGroupBox { color: #F1FAEE; font-weight: bold; border: 2px solid #F1FAEE; border-radius: 6px; margin-top: 12px;"
-    " background: rgba(29, 53, 87, 170); }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 10px; }"
+    "QGroupBox { color: #F1FAEE; font-weight: bold; border: 2px solid #2B2D42; border-radius: 6px; margin-top: 14px;"
+    " background: rgba(29, 53, 87, 200); }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 6px; background: #1D3557;"
+    " border: 2px solid #2B2D42; border-radius: 4px; }"
     "QLabel { color: #F1FAEE; }");
 
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& title, double top, double height)
@@ -80,7 +81,7 @@ ZapOptions::ZapOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::
     title->setAccessibleName(title->text());
     title->setAlignment(Qt::AlignCenter);
     title->setFont(WindowStyle::serif(24, true, true));
-    WindowStyle::setTextColour(title, 0x0066D1FF);
+    WindowStyle::setTextColour(title, 0x00573D1D);
     WindowStyle::setTwipsGeometry(title, 0, 120, 7200, 700);
 
     auto* rules = addFrame(this, QStringLiteral("RulesFrame"), QStringLiteral("R\u00E8gles:"), 900, 1900);
