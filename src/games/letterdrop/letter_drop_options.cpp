@@ -11,41 +11,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace {
-
-const QString kFrameStyle = QStringLiteral(
-    "QGroupBox { color: #F1FAEE; font-weight: bold; border: 2px solid #2B2D42; border-radius: 6px; margin-top: 14px;"
-    " background: rgba(29, 53, 87, 200); }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 6px; background: #1D3557;"
-    " border: 2px solid #2B2D42; border-radius: 4px; }"
-    "QLabel, QRadioButton { color: #F1FAEE; }");
-
-QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& title, double left, double top, double width,
-                    double height)
-{
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(name);
-    frame->setAccessibleName(title);
-    frame->setStyleSheet(kFrameStyle);
-    frame->setFont(WindowStyle::serif(12));
-    WindowStyle::setTwipsGeometry(frame, left, top, width, height);
-    return frame;
-}
-
-QLabel* addText(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
-                double height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setAlignment(align);
-    label->setWordWrap(true);
-    label->setFont(WindowStyle::serif(11, false));
-    WindowStyle::setTwipsGeometry(label, left, top, width, height);
-    return label;
-}
-
-} // namespace
 
 void openLetterDrop(QWidget* chooser) { LetterDropOptions::showOptions(chooser); }
 
@@ -72,15 +37,17 @@ LetterDropOptions::LetterDropOptions(QWidget* chooser, QWidget* parent) : QWidge
     WindowStyle::setTextColour(title, 0x00573D1D);
     WindowStyle::setTwipsGeometry(title, 0, 120, 7200, 700);
 
-    auto* rules = addFrame(this, QStringLiteral("RulesFrame"), QStringLiteral("R\u00E8gles:"), 240, 900, 6720, 2000);
-    addText(rules, QStringLiteral("Rules"),
-            QStringLiteral("As the letters fall down the screen, use the arrow keys on the keyboard to guide them into the "
-                           "correct spaces in the word at the bottom. If you place the letter correctly, you get 100 "
-                           "points. If you miss, you lose 50 points."),
-            150, 330, 6420, 1550);
+    auto* rules =
+        WindowStyle::addOptionsFrame(this, QStringLiteral("RulesFrame"), QStringLiteral("R\u00E8gles:"), 240, 900, 6720, 2000);
+    WindowStyle::addText(
+        rules, QStringLiteral("Rules"),
+        QStringLiteral("As the letters fall down the screen, use the arrow keys on the keyboard to guide them into the "
+                       "correct spaces in the word at the bottom. If you place the letter correctly, you get 100 "
+                       "points. If you miss, you lose 50 points."),
+        150, 330, 6420, 1550);
 
-    auto* definition = addFrame(this, QStringLiteral("DefinitionFrame"), QStringLiteral("Montrez la d\u00E9finition"), 240,
-                                3060, 6720, 900);
+    auto* definition = WindowStyle::addOptionsFrame(this, QStringLiteral("DefinitionFrame"),
+                                                    QStringLiteral("Montrez la d\u00E9finition"), 240, 3060, 6720, 900);
     showYes_ = new QRadioButton(QStringLiteral("Oui"), definition);
     showYes_->setObjectName(QStringLiteral("DefinitionOui"));
     showYes_->setAccessibleName(showYes_->text());
@@ -93,7 +60,8 @@ LetterDropOptions::LetterDropOptions(QWidget* chooser, QWidget* parent) : QWidge
     showNo->setFont(WindowStyle::serif(12));
     WindowStyle::setTwipsGeometry(showNo, 4000, 390, 1800, 400);
 
-    auto* speed = addFrame(this, QStringLiteral("SpeedFrame"), QStringLiteral("Vitesse"), 240, 4110, 6720, 1100);
+    auto* speed =
+        WindowStyle::addOptionsFrame(this, QStringLiteral("SpeedFrame"), QStringLiteral("Vitesse"), 240, 4110, 6720, 1100);
     speedBar_ = new QScrollBar(Qt::Horizontal, speed);
     speedBar_->setObjectName(QStringLiteral("SpeedBar"));
     speedBar_->setAccessibleName(QStringLiteral("Vitesse"));
@@ -101,9 +69,9 @@ LetterDropOptions::LetterDropOptions(QWidget* chooser, QWidget* parent) : QWidge
     speedBar_->setSingleStep(50);
     speedBar_->setValue(90);
     WindowStyle::setTwipsGeometry(speedBar_, 240, 360, 6240, 300);
-    addText(speed, QStringLiteral("Facile"), QStringLiteral("Facile"), 240, 690, 2000, 330);
-    addText(speed, QStringLiteral("Impossible"), QStringLiteral("Impossible"), 4480, 690, 2000, 330,
-            Qt::AlignRight | Qt::AlignVCenter);
+    WindowStyle::addText(speed, QStringLiteral("Facile"), QStringLiteral("Facile"), 240, 690, 2000, 330);
+    WindowStyle::addText(speed, QStringLiteral("Impossible"), QStringLiteral("Impossible"), 4480, 690, 2000, 330,
+                         Qt::AlignRight | Qt::AlignVCenter);
 
     auto* go = new QPushButton(QStringLiteral("Commencent!"), this);
     go->setObjectName(QStringLiteral("Commencent"));
