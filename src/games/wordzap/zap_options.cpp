@@ -1,5 +1,6 @@
 #include "games/wordzap/zap_options.h"
 
+#include "app/list_chooser.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "games/wordzap/word_zap_game.h"
@@ -101,9 +102,18 @@ ZapOptions::ZapOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &ZapOptions::start);
     auto* quit = addButton(this, QStringLiteral("Command2"), QStringLiteral("Quitter"), 3960);
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(quit, &QPushButton::clicked, this, &ZapOptions::leave);
 
     WindowStyle::stayInFront(this, true);
+}
+
+void ZapOptions::leave()
+{
+    // Opened again after a game ("Encore"), the options have no chooser beneath them any more: one is
+    // opened, so that leaving never ends the program.
+    if (!chooser_)
+        ChooseList::showChooser();
+    close();
 }
 
 bool ZapOptions::eventFilter(QObject* watched, QEvent* event)

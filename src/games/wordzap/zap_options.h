@@ -15,6 +15,7 @@ public:
     static ZapOptions* showOptions(QWidget* chooser = nullptr);
 
     void start();  // "Continuez"
+    void leave();  // "Quitter"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,3 +1,4 @@
+#include "app/list_chooser.h"
 #include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
@@ -186,9 +187,13 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
 
     QTest::mouseClick(child(done, "Command1"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_NE(findWindow<ZapOptions>(), nullptr);
+    auto* again = findWindow<ZapOptions>();
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(findWindow<Zap>(), nullptr);
     EXPECT_EQ(findWindow<ZapDone>(), nullptr);
+    // With no chooser beneath any more, leaving the options opens one.
+    QTest::mouseClick(child(again, "Command2"), Qt::LeftButton);
+    EXPECT_NE(findWindow<ChooseList>(), nullptr);
 }
 
 TEST_F(ZapFixture, WrongShotAndQuitterToTheMainMenu)
