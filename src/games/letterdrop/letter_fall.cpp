@@ -139,10 +139,6 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     } else {
         letterDrop_->hide();
     }
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->accessibleName().isEmpty())
-            label->setAccessibleName(label->text().isEmpty() ? label->objectName() : label->text());
-
     qApp->installEventFilter(this);
 }
 
@@ -181,8 +177,10 @@ void LetterFall::showBoard()
         }
         const LetterDropGame::Box& box = boxes[k];
         label->setGeometry(Twips::rect(box.left, game_->boxTop(), box.width, LetterDropGame::BoxHeight));
-        label->setText(box.shown);
-        label->setAccessibleName(box.shown.isEmpty() ? QStringLiteral("empty box") : box.shown);
+        if (label->text() != box.shown || label->accessibleName().isEmpty()) {
+            label->setText(box.shown);
+            label->setAccessibleName(box.shown.isEmpty() ? QStringLiteral("empty box") : box.shown);
+        }
         const quint32 colour = game_->boxColour(k);
         if (colour != boxColours_[k] || !label->autoFillBackground()) {
             WindowStyle::setBackgroundColour(label, colour);
@@ -194,8 +192,10 @@ void LetterFall::showBoard()
 
 void LetterFall::showLetter()
 {
-    letterDrop_->setText(game_->fallingLetter());
-    letterDrop_->setAccessibleName(game_->fallingLetter());
+    if (letterDrop_->text() != game_->fallingLetter()) {
+        letterDrop_->setText(game_->fallingLetter());
+        letterDrop_->setAccessibleName(QStringLiteral("falling letter ") + game_->fallingLetter());
+    }
     letterDrop_->setGeometry(Twips::rect(game_->letterLeft(), game_->letterTop(), LetterDropGame::LetterSize,
                                          LetterDropGame::LetterSize));
     letterDrop_->raise();

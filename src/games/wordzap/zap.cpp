@@ -34,7 +34,9 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text = QSt
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setAccessibleName(text.isEmpty() ? name : text);
+    // A label with a text is read by its text, which changes during the game.
+    if (text.isEmpty())
+        label->setAccessibleName(name);
     return label;
 }
 
@@ -348,7 +350,6 @@ void Zap::secondTick()
 {
     const bool over = game_->secondPassed();
     timerLabel_->setText(game_->timeText());
-    timerLabel_->setAccessibleName(timerLabel_->text());
     if (over)
         timeUp();
 }
