@@ -3,9 +3,11 @@
 #include "games/asteroids/rock_crusher_options.h"
 #include "games/concentration/con_skill.h"
 #include "games/hangman/hangman_window.h"
+#include "games/letterdrop/letter_drop_options.h"
 #include "games/safecracker/safe_cracker_window.h"
 #include "games/scramble/scramble_window.h"
 #include "games/wordsearch/word_search_options.h"
+#include "games/wordzap/zap_options.h"
 
 namespace {
 
@@ -24,8 +26,8 @@ const Route kRoutes[] = {
     {"Hangman", &openHangman, Chooser::Closes},
     {"Scramble", &openScramble, Chooser::Closes},
     {"Concentration", &openConcentration, Chooser::Stays},
-    {"Letter Drop", nullptr, Chooser::Stays},
-    {"Word Zap", nullptr, Chooser::Stays},
+    {"Letter Drop", &openLetterDrop, Chooser::Stays},
+    {"Word Zap", &openWordZap, Chooser::Stays},
     {"Safe Cracker", &openSafeCracker, Chooser::Closes},
     {"Word Search", &openWordSearchOptions, Chooser::Stays},
     {"Asteroid Blast", &openAsteroidsOptions, Chooser::Stays},

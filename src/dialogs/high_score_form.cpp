@@ -111,7 +111,7 @@ void HighScoreForm::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-bool InsertHighScore(std::int32_t score, const QString& promptStart)
+bool InsertHighScore(std::int32_t score, const QString& promptStart, const QString& emptyInitials)
 {
     AppState& state = appState();
     HighScoreRecord record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
@@ -121,7 +121,9 @@ bool InsertHighScore(std::int32_t score, const QString& promptStart)
 
     const QString prompt = promptStart + QString::number(place) +
                            QStringLiteral(" in the high score records! Enter your initials.");
-    const QString initials = Services::prompts().input(QStringLiteral("Parlevo"), prompt).value_or(QString());
+    QString initials = Services::prompts().input(QStringLiteral("Parlevo"), prompt).value_or(QString());
+    if (initials.isEmpty())
+        initials = emptyInitials;
 
     // Another copy of the program may have written the table while the initials were typed: the score
     // is placed again against what the file holds now.

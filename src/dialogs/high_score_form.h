@@ -29,5 +29,7 @@ private:
 
 // The end of a game that keeps scores: places `score` in the top ten of record ActivityIndex, asks
 // for the initials, writes the record back and opens the high-score window. Returns whether the score
-// was placed (nothing is written or shown when it was not).
-bool InsertHighScore(std::int32_t score, const QString& promptStart = QStringLiteral("You placed number "));
+// was placed (nothing is written or shown when it was not). Initials left empty (or cancelled) are
+// stored as `emptyInitials` (cut to three characters).
+bool InsertHighScore(std::int32_t score, const QString& promptStart = QStringLiteral("You placed number "),
+                     const QString& emptyInitials = QString());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -110,6 +111,36 @@ QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName)
 void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height)
 {
     widget->setGeometry(Twips::rect(left, top, width, height));
+}
+
+QGroupBox* addOptionsFrame(QWidget* parent, const QString& name, const QString& title, double left, double top,
+                           double width, double height)
+{
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    frame->setAccessibleName(title);
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { color: #F1FAEE; font-weight: bold; border: 2px solid #2B2D42; border-radius: 6px; margin-top: 14px;"
+        " background: rgba(29, 53, 87, 200); }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 6px; background: #1D3557;"
+        " border: 2px solid #2B2D42; border-radius: 4px; }"
+        "QLabel, QRadioButton { color: #F1FAEE; }"));
+    frame->setFont(serif(12));
+    setTwipsGeometry(frame, left, top, width, height);
+    return frame;
+}
+
+QLabel* addText(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
+                double height, Qt::Alignment align)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    label->setAlignment(align);
+    label->setWordWrap(true);
+    label->setFont(serif(11, false));
+    setTwipsGeometry(label, left, top, width, height);
+    return label;
 }
 
 void markAsPrompt(QWidget* promptWindow) { promptWindow->setProperty("parlevoPrompt", true); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -34,6 +35,14 @@ QSize screenSize();
 // kept behind every other child.
 QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName);
 void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height);
+
+// The captioned frames of the options windows (rules, sound, speed): cream text on a navy panel,
+// readable over any background picture. Places in twips.
+QGroupBox* addOptionsFrame(QWidget* parent, const QString& name, const QString& title, double left, double top,
+                           double width, double height);
+// A word-wrapped text in Times New Roman 11, named and readable by screen readers, at a place in twips.
+QLabel* addText(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
+                double height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // Windows that close, or come back to the front, when another window of the program becomes
 // active. Message and input boxes that a window raises itself do not count.

@@ -1,0 +1,156 @@
+#include "games/wordzap/zap_done.h"
+
+#include "app/main_menu.h"
+#include "app/program.h"
+#include "data/app_state.h"
+#include "dialogs/high_score_form.h"
+#include "games/wordzap/word_zap_game.h"
+#include "games/wordzap/zap_options.h"
+#include "platform/folders.h"
+#include "platform/window_style.h"
+#include "sound/sound_system.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+void openOptions() { ZapOptions::showOptions(); }
+void openMainMenu() { First::showMainMenu(); }
+
+QLabel* addPicture(QWidget* parent, const QString& name, const QString& what, const QString& file, double left, double top,
+                   double width, double height)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setAccessibleName(what);
+    picture->setPixmap(QPixmap(Folders::imagePath(file)));
+    picture->setScaledContents(true);
+    WindowStyle::setTwipsGeometry(picture, left, top, width, height);
+    return picture;
+}
+
+} // namespace
+
+ZapDone* ZapDone::showDone(QWidget* game)
+{
+    auto* done = new ZapDone(game);
+    done->show();
+    done->raise();
+    done->activateWindow();
+    // Initials left empty are kept as dashes in this game's table.
+    InsertHighScore(appState().FinalScore, QStringLiteral("You placed number "), QStringLiteral("-----"));
+    return done;
+}
+
+ZapDone::ZapDone(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), game_(game)
+{
+    setObjectName(QStringLiteral("ZapDone"));
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Score"), 6000, 4500);
+    WindowStyle::setBackgroundColour(this, 0x00573D1D);
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    const int score = appState().FinalScore;
+
+    addPicture(this, QStringLiteral("Image1"), QStringLiteral("target picture"), QStringLiteral("zaptarget.gif"), 360, 300,
+               1500, 600);
+    addPicture(this, QStringLiteral("BackShape2"), QStringLiteral("burst picture"), QStringLiteral("pop.gif"), 4200, 150, 1400,
+               980);
+
+    auto* verdict = new QLabel(WordZapGame::verdict(score), this);
+    verdict->setObjectName(QStringLiteral("Label1"));
+    verdict->setAccessibleName(verdict->text());
+    verdict->setAlignment(Qt::AlignCenter);
+    verdict->setFont(WindowStyle::serif(26.25, true, true));
+    WindowStyle::setTextColour(verdict, 0x004639E6);
+    WindowStyle::setTwipsGeometry(verdict, 150, 1200, 5700, 800);
+
+    auto* line = new QLabel(WordZapGame::finalScoreText(score), this);
+    line->setObjectName(QStringLiteral("Label2"));
+    line->setAccessibleName(line->text());
+    line->setAlignment(Qt::AlignCenter);
+    line->setFont(WindowStyle::serif(18));
+    WindowStyle::setTextColour(line, 0x00573D1D);
+    WindowStyle::setTwipsGeometry(line, 150, 2100, 5700, 600);
+
+    // The high-score routine's scratch box; never shown.
+    auto* scratch = new QLineEdit(this);
+    scratch->setObjectName(QStringLiteral("Text1"));
+    scratch->hide();
+
+    auto* again = new QPushButton(QStringLiteral("Encore"), this);
+    again->setObjectName(QStringLiteral("Command1"));
+    again->setFont(WindowStyle::serif(15.75));
+    again->setDefault(true);
+    WindowStyle::setTwipsGeometry(again, 840, 3300, 1920, 600);
+    connect(again, &QPushButton::clicked, this, &ZapDone::again);
+    auto* quit = new QPushButton(QStringLiteral("Quitter"), this);
+    quit->setObjectName(QStringLiteral("Command2"));
+    quit->setFont(WindowStyle::serif(15.75));
+    WindowStyle::setTwipsGeometry(quit, 3240, 3300, 1920, 600);
+    connect(quit, &QPushButton::clicked, this, &ZapDone::leave);
+
+    // The table's "OK" brings this window back.
+    QPointer<ZapDone> self = this;
+    HighScoreForm::setOkAction(QStringLiteral("Word Zap"), [self] {
+        if (self) {
+            self->raise();
+            self->activateWindow();
+        }
+    });
+
+    if (appState().GameSoundOn)
+        PlayEffect(QStringLiteral("whew.wav"));
+}
+
+void ZapDone::again() { leaveWith(&openOptions); }
+
+void ZapDone::leave() { leaveWith(&openMainMenu); }
+
+void ZapDone::leaveWith(void (*next)())
+{
+    closingFromCode_ = true;
+    // The table only closes through its "OK"; leaving the game takes it away with the rest.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<HighScoreForm*>(w) && w->isVisible()) {
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    next();
+    close();
+    if (game_)
+        game_->close();
+}
+
+void ZapDone::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!closingFromCode_)
+        Program::quit();
+}
+
+void ZapDone::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closingFromCode_)
+        QTimer::singleShot(0, this, &ZapDone::comeBackToFront);
+}
+
+void ZapDone::comeBackToFront()
+{
+    // Back in front of the program's other windows, except while the high-score table is up.
+    QWidget* active = QApplication::activeWindow();
+    if (closingFromCode_ || !isVisible() || !active || active == this || active->property("parlevoPrompt").toBool())
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<HighScoreForm*>(w) && w->isVisible())
+            return;
+    }
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// "Score": the verdict and score at the end of a Word zap game, the entry in the top ten, and the
+// choice between another game ("Encore") and the main menu ("Quitter"). Closing it ends the program.
+class ZapDone : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZapDone(QWidget* game, QWidget* parent = nullptr);
+    // Shows the score window over the finished game, then enters the score in the table.
+    static ZapDone* showDone(QWidget* game);
+
+    void again();  // "Encore"
+    void leave();  // "Quitter"
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void leaveWith(void (*next)());
+    void comeBackToFront();
+
+    QPointer<QWidget> game_;
+    bool closingFromCode_ = false;
+};

@@ -1,0 +1,1 @@
+parlevo_test(NAME wordzap SOURCES word_zap_game_test.cpp zap_test.cpp)
