@@ -4,6 +4,8 @@
 #include "games/concentration/con_skill.h"
 #include "games/safecracker/safe_cracker_window.h"
 #include "games/wordsearch/word_search_options.h"
+#include "study/flashcards/flash_card_options.h"
+#include "study/quiz/quiz_options.h"
 
 namespace {
 
@@ -17,8 +19,8 @@ struct Route {
 
 // One line per activity: the screen that follows the list chooser.
 const Route kRoutes[] = {
-    {"Quiz", nullptr, Chooser::Stays},
-    {"Flash Cards", nullptr, Chooser::Stays},
+    {"Quiz", openQuiz, Chooser::Stays},
+    {"Flash Cards", openFlashCards, Chooser::Stays},
     {"Hangman", nullptr, Chooser::Closes},
     {"Scramble", nullptr, Chooser::Closes},
     {"Concentration", &openConcentration, Chooser::Stays},
