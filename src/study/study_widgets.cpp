@@ -1,8 +1,14 @@
 #include "study/study_widgets.h"
 
+#include "app/main_menu.h"
+#include "app/program.h"
 #include "platform/window_style.h"
+#include "sound/sound_switch.h"
 
 #include <QGroupBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -40,3 +46,28 @@ QRadioButton* option(const QString& text, const QString& name, QWidget* parent, 
 }
 
 } // namespace StudyOptions
+
+QMenu* addChoixMenu(QMainWindow* window, SoundSwitch** soundSwitch, const std::function<void(QMenu*)>& ownItems)
+{
+    QMenuBar* bar = window->menuBar();
+    bar->setStyleSheet(QStringLiteral("QMenuBar { background: #F1FAEE; color: #1D3557; }"));
+    QMenu* menu = bar->addMenu(QStringLiteral("Choix"));
+    menu->setObjectName(QStringLiteral("Choix"));
+    QAction* home = menu->addAction(QStringLiteral("Page Principale"));
+    home->setObjectName(QStringLiteral("PagePrincipale"));
+    QObject::connect(home, &QAction::triggered, window, [window] {
+        First::showMainMenu();
+        window->close();
+    });
+    if (ownItems)
+        ownItems(menu);
+    // The switch lives in this menu rather than on the bar itself.
+    auto* sound = new SoundSwitch(bar, window);
+    bar->removeAction(sound->action());
+    menu->addAction(sound->action());
+    *soundSwitch = sound;
+    QAction* quitAction = menu->addAction(QStringLiteral("Quitter"));
+    quitAction->setObjectName(QStringLiteral("Quitter"));
+    QObject::connect(quitAction, &QAction::triggered, window, [] { Program::quit(); });
+    return menu;
+}

@@ -1,7 +1,6 @@
 #include "study/flashcards/flash_card_viewer.h"
 
 #include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "platform/folders.h"
@@ -15,7 +14,6 @@
 #include "study/study_widgets.h"
 
 #include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -134,20 +132,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent)
         close();
     });
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Choix"));
-    menu->setObjectName(QStringLiteral("Choix"));
-    QAction* home = menu->addAction(QStringLiteral("Page Principale"));
-    home->setObjectName(QStringLiteral("PagePrincipale"));
-    connect(home, &QAction::triggered, this, [this] {
-        First::showMainMenu();
-        close();
-    });
-    sound_ = new SoundSwitch(menuBar(), this);
-    menuBar()->removeAction(sound_->action());
-    menu->addAction(sound_->action());
-    QAction* quitAction = menu->addAction(QStringLiteral("Quitter"));
-    quitAction->setObjectName(QStringLiteral("Quitter"));
-    connect(quitAction, &QAction::triggered, this, [] { Program::quit(); });
+    addChoixMenu(this, &sound_);
 
     // Runs only while a cover is being wiped away.
     wipe_ = new Timer(this, 1);

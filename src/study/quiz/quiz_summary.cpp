@@ -16,13 +16,17 @@ namespace {
 constexpr double kWidth = 6810, kHeight = 4320;
 
 // A line sized to its text and centred across the window.
-QLabel* centredLine(QWidget* parent, const char* name, const QString& text, double points, double top)
+QLabel* centredLine(QWidget* parent, const char* name, const QString& text, double points, double top, bool boxed)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAccessibleName(text);
     label->setFont(WindowStyle::serif(points));
     label->setMargin(4);
+    if (boxed) {
+        label->setFrameShape(QFrame::Box);
+        WindowStyle::setBackgroundColour(label, 0x00FFC0C0);
+    }
     label->adjustSize();
     label->move((Twips::toPixels(kWidth) - label->width()) / 2, Twips::toPixels(top));
     return label;
@@ -40,13 +44,9 @@ summary::summary(QWidget* quiz) : QWidget(nullptr, Qt::Dialog), quiz_(quiz)
     const AppState& state = appState();
     const int total = state.CorrectCount + state.WrongCount;
     const int percent = QuizRules::percentFor(state.CorrectCount, total);
-    QLabel* first = centredLine(this, "CorrectLine", QuizRules::correctLine(state.CorrectCount, total), 14.25, 360);
-    QLabel* second = centredLine(this, "ScoreLine", QuizRules::scoreLine(percent), 14.25, 1020);
-    for (QLabel* boxed : {first, second}) {
-        boxed->setFrameShape(QFrame::Box);
-        WindowStyle::setBackgroundColour(boxed, 0x00FFC0C0);
-    }
-    QLabel* verdict = centredLine(this, "Verdict", QuizRules::verdictFor(percent), 20.25, 1800);
+    centredLine(this, "CorrectLine", QuizRules::correctLine(state.CorrectCount, total), 14.25, 360, true);
+    centredLine(this, "ScoreLine", QuizRules::scoreLine(percent), 14.25, 1020, true);
+    QLabel* verdict = centredLine(this, "Verdict", QuizRules::verdictFor(percent), 20.25, 1800, false);
     WindowStyle::setTextColour(verdict, 0x0000FFFF);
 
     auto* go = new QPushButton(QStringLiteral("Continuez"), this);

@@ -1,7 +1,5 @@
 #include "study/quiz/quiz_window.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "platform/folders.h"
@@ -15,7 +13,6 @@
 
 #include <QFrame>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 
 namespace {
@@ -135,26 +132,14 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     happyPicture_ = picture(page_, QStringLiteral("HappyPicture"), QStringLiteral("happy.gif"), QStringLiteral("big happy face"));
     sadPicture_ = picture(page_, QStringLiteral("SadPicture"), QStringLiteral("sad.gif"), QStringLiteral("big sad face"));
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Choix"));
-    menu->setObjectName(QStringLiteral("Choix"));
-    QAction* home = menu->addAction(QStringLiteral("Page Principale"));
-    home->setObjectName(QStringLiteral("PagePrincipale"));
-    connect(home, &QAction::triggered, this, [this] {
-        First::showMainMenu();
-        close();
+    addChoixMenu(this, &sound_, [this](QMenu* menu) {
+        QAction* again = menu->addAction(QStringLiteral("Choix De Vocabulaire"));
+        again->setObjectName(QStringLiteral("ChoixDeVocabulaire"));
+        connect(again, &QAction::triggered, this, [this] {
+            QuizOptions::showOptions(nullptr);
+            close();
+        });
     });
-    QAction* again = menu->addAction(QStringLiteral("Choix De Vocabulaire"));
-    again->setObjectName(QStringLiteral("ChoixDeVocabulaire"));
-    connect(again, &QAction::triggered, this, [this] {
-        QuizOptions::showOptions(nullptr);
-        close();
-    });
-    sound_ = new SoundSwitch(menuBar(), this);
-    menuBar()->removeAction(sound_->action());
-    menu->addAction(sound_->action());
-    QAction* quitAction = menu->addAction(QStringLiteral("Quitter"));
-    quitAction->setObjectName(QStringLiteral("Quitter"));
-    connect(quitAction, &QAction::triggered, this, [] { Program::quit(); });
 
     layout();
 
