@@ -235,3 +235,27 @@ TEST_F(FlashCards, QuitterAndArreteGoBackToTheMainMenu)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FlashCards, OptionsComeBackToTheFrontWithABeep)
+{
+    QApplication::setActiveWindow(options);
+    QCoreApplication::processEvents();
+    const int before = d.prompts.beeps;
+    QApplication::setActiveWindow(chooser);
+    QCoreApplication::processEvents();
+    EXPECT_GT(d.prompts.beeps, before);
+    EXPECT_TRUE(options->isVisible());
+    const int afterSwitch = d.prompts.beeps;
+
+    // A box the options raise themselves does not count as another window.
+    QApplication::setActiveWindow(options);
+    QCoreApplication::processEvents();
+    child<QPushButton>(options, "Commencent")->click();  // opens the viewer and goes on
+    QCoreApplication::processEvents();
+    EXPECT_NE(findWindow<Main>(), nullptr);
+    EXPECT_EQ(d.prompts.beeps, afterSwitch);
+}
+
+} // namespace
