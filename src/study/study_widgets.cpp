@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -70,4 +71,39 @@ QMenu* addChoixMenu(QMainWindow* window, SoundSwitch** soundSwitch, const std::f
     quitAction->setObjectName(QStringLiteral("Quitter"));
     QObject::connect(quitAction, &QAction::triggered, window, [] { Program::quit(); });
     return menu;
+}
+
+StudyOptionsWindow::StudyOptionsWindow(QWidget* chooser) : QWidget(nullptr, Qt::Dialog), chooser_(chooser)
+{
+    WindowStyle::stayInFront(this, true);
+}
+
+void StudyOptionsWindow::addButtons(double points, double top, double quitLeft, double beginLeft, double width,
+                                    double height)
+{
+    auto* quitButton = new QPushButton(QStringLiteral("Quitter"), this);
+    quitButton->setObjectName(QStringLiteral("Quitter"));
+    quitButton->setFont(WindowStyle::serif(points));
+    WindowStyle::setTwipsGeometry(quitButton, quitLeft, top, width, height);
+    connect(quitButton, &QPushButton::clicked, this, &StudyOptionsWindow::quit);
+
+    auto* go = new QPushButton(QStringLiteral("Commencent"), this);
+    go->setObjectName(QStringLiteral("Commencent"));
+    go->setFont(WindowStyle::serif(points));
+    go->setDefault(true);
+    WindowStyle::setTwipsGeometry(go, beginLeft, top, width, height);
+    connect(go, &QPushButton::clicked, this, &StudyOptionsWindow::begin);
+}
+
+void StudyOptionsWindow::quit()
+{
+    First::showMainMenu();
+    goOn();
+}
+
+void StudyOptionsWindow::goOn()
+{
+    close();
+    if (chooser_)
+        chooser_->close();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -35,3 +37,24 @@ QRadioButton* option(const QString& text, const QString& name, QWidget* parent, 
 // The "Choix" menu of the viewer and the quiz: "Page Principale" (back to the main menu), the items
 // the screen adds of its own, the screen's sound switch ("Son-- Non") and "Quitter" (end the program).
 QMenu* addChoixMenu(QMainWindow* window, SoundSwitch** soundSwitch, const std::function<void(QMenu*)>& ownItems = {});
+
+// An options window of a study activity. It opens over the list chooser and stays in front of it,
+// beeping, until one of its two buttons is used; going on, or back to the main menu, closes the
+// chooser behind it too.
+class StudyOptionsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit StudyOptionsWindow(QWidget* chooser);
+
+    virtual void begin() = 0;  // "Commencent"
+    void quit();               // "Quitter": back to the main menu
+
+protected:
+    // "Quitter" and "Commencent" on one row; positions and sizes in twips.
+    void addButtons(double points, double top, double quitLeft, double beginLeft, double width, double height);
+    // Closes this window and the chooser behind it.
+    void goOn();
+
+private:
+    QPointer<QWidget> chooser_;
+};

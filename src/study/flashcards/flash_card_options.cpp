@@ -1,6 +1,5 @@
 #include "study/flashcards/flash_card_options.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -13,11 +12,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 
-frmTitle::frmTitle(QWidget* chooser) : QWidget(nullptr, Qt::Dialog), chooser_(chooser)
+frmTitle::frmTitle(QWidget* chooser) : StudyOptionsWindow(chooser)
 {
     setObjectName(QStringLiteral("frmTitle"));
     WindowStyle::makeFixedDialog(this, Caption, 6855, 5910);
@@ -69,20 +67,7 @@ frmTitle::frmTitle(QWidget* chooser) : QWidget(nullptr, Qt::Dialog), chooser_(ch
     connect(frenchFirst, &QRadioButton::clicked, this, [] { appState().CardDirection = 1; });
     connect(englishFirst, &QRadioButton::clicked, this, [] { appState().CardDirection = 2; });
 
-    auto* quitButton = new QPushButton(QStringLiteral("Quitter"), this);
-    quitButton->setObjectName(QStringLiteral("Quitter"));
-    quitButton->setFont(WindowStyle::serif(14.25));
-    WindowStyle::setTwipsGeometry(quitButton, 600, 4740, 2400, 660);
-    connect(quitButton, &QPushButton::clicked, this, &frmTitle::quit);
-
-    auto* go = new QPushButton(QStringLiteral("Commencent"), this);
-    go->setObjectName(QStringLiteral("Commencent"));
-    go->setFont(WindowStyle::serif(14.25));
-    go->setDefault(true);
-    WindowStyle::setTwipsGeometry(go, 3855, 4740, 2400, 660);
-    connect(go, &QPushButton::clicked, this, &frmTitle::begin);
-
-    WindowStyle::stayInFront(this, true);
+    addButtons(14.25, 4740, 600, 3855, 2400, 660);
 }
 
 frmTitle* frmTitle::showOptions(QWidget* chooser)
@@ -104,21 +89,7 @@ void frmTitle::begin()
         state.StartLetter = letter_->text();
     }
     Main::showViewer();
-    close();
-    closeChooser();
-}
-
-void frmTitle::quit()
-{
-    First::showMainMenu();
-    close();
-    closeChooser();
-}
-
-void frmTitle::closeChooser()
-{
-    if (chooser_)
-        chooser_->close();
+    goOn();
 }
 
 void openFlashCards(QWidget* chooser) { frmTitle::showOptions(chooser); }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "study/study_widgets.h"
 
 class QLineEdit;
 class QRadioButton;
 
 // "Cartes D'Études" options: the order of the cards (alphabetical, random, or alphabetical from a
-// starting letter) and which side is shown. Opens over the list chooser and stays in front of it,
-// beeping, until one of its buttons is used; going on closes the chooser.
-class frmTitle : public QWidget {
+// starting letter) and which side is shown.
+class frmTitle : public StudyOptionsWindow {
     Q_OBJECT
 public:
     static inline const QString Caption = QStringLiteral("Cartes D'\u00C9tudes");
@@ -17,13 +15,9 @@ public:
     explicit frmTitle(QWidget* chooser = nullptr);
     static frmTitle* showOptions(QWidget* chooser);
 
-    void begin();  // "Commencent"
-    void quit();   // "Quitter"
+    void begin() override;
 
 private:
-    void closeChooser();
-
-    QPointer<QWidget> chooser_;
     QLineEdit* letter_ = nullptr;
 };
 

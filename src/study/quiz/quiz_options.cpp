@@ -1,6 +1,5 @@
 #include "study/quiz/quiz_options.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "platform/prompts.h"
@@ -14,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -29,7 +27,7 @@ void redLine(QWidget* parent, double top)
 
 } // namespace
 
-QuizOptions::QuizOptions(QWidget* chooser) : QWidget(nullptr, Qt::Dialog), chooser_(chooser)
+QuizOptions::QuizOptions(QWidget* chooser) : StudyOptionsWindow(chooser)
 {
     setObjectName(QStringLiteral("QuizOptions"));
     WindowStyle::makeFixedDialog(this, Caption, 6510, 6555);
@@ -75,19 +73,7 @@ QuizOptions::QuizOptions(QWidget* chooser) : QWidget(nullptr, Qt::Dialog), choos
     setQuestionCount(10);
     redLine(this, 4800);
 
-    auto* quitButton = new QPushButton(QStringLiteral("Quitter"), this);
-    quitButton->setObjectName(QStringLiteral("Quitter"));
-    quitButton->setFont(WindowStyle::serif(18));
-    WindowStyle::setTwipsGeometry(quitButton, 480, 5100, 2520, 780);
-    connect(quitButton, &QPushButton::clicked, this, &QuizOptions::quit);
-    auto* go = new QPushButton(QStringLiteral("Commencent"), this);
-    go->setObjectName(QStringLiteral("Commencent"));
-    go->setFont(WindowStyle::serif(18));
-    go->setDefault(true);
-    WindowStyle::setTwipsGeometry(go, 3510, 5100, 2520, 780);
-    connect(go, &QPushButton::clicked, this, &QuizOptions::begin);
-
-    WindowStyle::stayInFront(this, true);
+    addButtons(18, 5100, 480, 3510, 2520, 780);
 }
 
 QuizOptions* QuizOptions::showOptions(QWidget* chooser)
@@ -122,21 +108,7 @@ void QuizOptions::begin()
     }
     state.QuestionsLeft = questionCount();
     Quiz::showQuiz();
-    close();
-    closeChooser();
-}
-
-void QuizOptions::quit()
-{
-    First::showMainMenu();
-    close();
-    closeChooser();
-}
-
-void QuizOptions::closeChooser()
-{
-    if (chooser_)
-        chooser_->close();
+    goOn();
 }
 
 void openQuiz(QWidget* chooser) { QuizOptions::showOptions(chooser); }

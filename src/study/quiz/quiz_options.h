@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "study/study_widgets.h"
 
 class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 
-// "Examen De Vocabulaire": the kind of questions and how many (1 to 100). Opens over the list chooser
-// (or again from the quiz, with the same list) and stays in front of it, beeping, until one of its
-// buttons is used; going on closes the chooser.
-class QuizOptions : public QWidget {
+// "Examen De Vocabulaire": the kind of questions and how many (1 to 100). Opens over the list chooser,
+// or again from the quiz with the same list.
+class QuizOptions : public StudyOptionsWindow {
     Q_OBJECT
 public:
     static inline const QString Caption = QStringLiteral("Examen De Vocabulaire");
@@ -21,13 +19,9 @@ public:
     int questionCount() const;
     void setQuestionCount(int count);
 
-    void begin();  // "Commencent"
-    void quit();   // "Quitter"
+    void begin() override;
 
 private:
-    void closeChooser();
-
-    QPointer<QWidget> chooser_;
     QRadioButton* types_[3] = {};
     QScrollBar* counter_ = nullptr;
     QLineEdit* number_ = nullptr;
