@@ -23,6 +23,8 @@ constexpr double kAnswerTops[5] = {0, 1725, 2700, 3690, 4680};
 constexpr double kBoxWidth = 3900, kBoxHeight = 1500;
 constexpr quint32 kAnswerColour = 0x00C00000;
 constexpr quint32 kRightColour = 0x000000FF;
+// White words stay readable over the light background picture on a band of navy.
+const QString kWhiteOnNavy = QStringLiteral("background: rgba(29, 53, 87, 210); border-radius: 6px; padding: 0 6px;");
 
 QLabel* text(QWidget* parent, const char* name, const QString& caption, double points, quint32 colour)
 {
@@ -57,6 +59,7 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     background_ = WindowStyle::addBackgroundPicture(page_, QStringLiteral("tessory.jpg"));
 
     directions_ = text(page_, "Directions", QStringLiteral("Directions:"), 12, 0x00FFFFFF);
+    directions_->setStyleSheet(kWhiteOnNavy);
     question_ = text(page_, "Question", QString(), 15.75, 0x00000000);
     question_->setAlignment(Qt::AlignCenter);
     question_->setWordWrap(true);
@@ -128,6 +131,7 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
 
     feedbackText_ = text(page_, "FeedbackText", QString(), 18, 0x00FFFFFF);
     feedbackText_->setAlignment(Qt::AlignCenter);
+    feedbackText_->setStyleSheet(kWhiteOnNavy);
     feedbackText_->hide();
     happyPicture_ = picture(page_, QStringLiteral("HappyPicture"), QStringLiteral("happy.gif"), QStringLiteral("big happy face"));
     sadPicture_ = picture(page_, QStringLiteral("SadPicture"), QStringLiteral("sad.gif"), QStringLiteral("big sad face"));
@@ -179,7 +183,7 @@ void Quiz::layout()
     // The large picture and the word of praise or comfort sit in the margin left of the answers.
     WindowStyle::setTwipsGeometry(happyPicture_, 120, kAnswerTops[1], kAnswerLeft - 240, kAnswerLeft - 240);
     WindowStyle::setTwipsGeometry(sadPicture_, 120, kAnswerTops[1], kAnswerLeft - 240, kAnswerLeft - 240);
-    WindowStyle::setTwipsGeometry(feedbackText_, 0, kAnswerTops[1] + kAnswerLeft, kAnswerLeft, 600);
+    WindowStyle::setTwipsGeometry(feedbackText_, 60, kAnswerTops[1] + kAnswerLeft, kAnswerLeft - 180, 540);
 }
 
 void Quiz::resizeEvent(QResizeEvent* event)
