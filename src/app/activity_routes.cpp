@@ -8,6 +8,8 @@
 #include "games/scramble/scramble_window.h"
 #include "games/wordsearch/word_search_options.h"
 #include "games/wordzap/zap_options.h"
+#include "study/flashcards/flash_card_options.h"
+#include "study/quiz/quiz_options.h"
 
 namespace {
 
@@ -15,14 +17,14 @@ enum class Chooser { Stays, Closes };
 
 struct Route {
     const char* activityName;
-    void (*open)(QWidget* chooser);  // nullptr until the activity exists
+    void (*open)(QWidget* chooser);
     Chooser chooser;
 };
 
 // One line per activity: the screen that follows the list chooser.
 const Route kRoutes[] = {
-    {"Quiz", nullptr, Chooser::Stays},
-    {"Flash Cards", nullptr, Chooser::Stays},
+    {"Quiz", &openQuiz, Chooser::Stays},
+    {"Flash Cards", &openFlashCards, Chooser::Stays},
     {"Hangman", &openHangman, Chooser::Closes},
     {"Scramble", &openScramble, Chooser::Closes},
     {"Concentration", &openConcentration, Chooser::Stays},

@@ -1,0 +1,1 @@
+parlevo_sources(UI study_widgets.cpp)
