@@ -1,0 +1,1 @@
+parlevo_test(NAME teacher_rules SOURCES password_store_test.cpp list_file_edits_test.cpp)
