@@ -1,6 +1,9 @@
 #include "teacher/list_file_edits.h"
 
 #include "data/word_list_file.h"
+#include "platform/text_file.h"
+
+#include <QFileInfo>
 
 using WordListFile::NoLists;
 using WordListFile::Separator;
@@ -16,22 +19,27 @@ void dropLeadingSeparators(QStringList& lines)
 
 } // namespace
 
-QStringList newListStart(const QString& firstLineOfFile, const QString& name)
-{
-    QStringList start;
-    if (!firstLineOfFile.isEmpty() && firstLineOfFile != NoLists)
-        start.append(Separator);
-    start.append(name);
-    return start;
-}
-
 QStringList appendNewList(QStringList lines, const QStringList& newList)
 {
-    lines += newList;
     dropLeadingSeparators(lines);
     if (!lines.isEmpty() && lines.first() == NoLists)
         lines.removeFirst();
+    dropLeadingSeparators(lines);
+    if (!lines.isEmpty())
+        lines.append(Separator);
+    lines += newList;
     return lines;
+}
+
+std::optional<QStringList> readForRewrite(const QString& path, QString* error)
+{
+    if (auto lines = TextFile::readLines(path))
+        return lines;
+    if (!QFileInfo::exists(path))
+        return QStringList{};
+    if (error)
+        *error = QStringLiteral("Parlevo could not read the file \"%1\", so nothing was changed.").arg(QFileInfo(path).fileName());
+    return std::nullopt;
 }
 
 int findNameLine(const QStringList& lines, const QString& name)

@@ -2,19 +2,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // How the teacher screens rewrite the lines of thelists.dat: appending a new list, putting an edited
 // list back and cutting a list out. Each works on the file's lines as read at save time, so lists
 // changed elsewhere meanwhile are kept.
 namespace ListFileEdits {
 
-// The lines a new list will add: a separator when the file already holds a list (its first line is
-// neither empty nor "No Lists"), then the name.
-QStringList newListStart(const QString& firstLineOfFile, const QString& name);
-
-// The file after appending a new list's lines: leading empty lines and separators go, and so does a
-// leading "No Lists".
+// The file after appending a new list (its name line, then its pairs). Leading empty lines,
+// separators and a leading "No Lists" go; a separator goes before the new list when a list is left
+// in the file. That is decided on the lines as read at save time, so a list created elsewhere
+// meanwhile, or the last list deleted, still gives a well-formed file.
 QStringList appendNewList(QStringList lines, const QStringList& newList);
+
+// The lines of the list file for a rewrite. A missing file reads as no lines; a file that exists but
+// cannot be read gives nullopt and a sentence for the user, so it is never replaced by a shorter one.
+std::optional<QStringList> readForRewrite(const QString& path, QString* error);
 
 // The index of the list's own name line (line 0 or a line right after a separator) equal to `name`;
 // a word or meaning line of another list never counts. -1 when there is none.

@@ -35,15 +35,17 @@ TEST(ListFileEdits, CreateAppendsTheNewList)
     };
     for (const auto& c : cases) {
         const QStringList lines = fixture(c.file);
-        QStringList list = ListFileEdits::newListStart(lines.value(0), QStringLiteral("École"));
-        list << "la craie" << "chalk" << "un stylo " << "a pen";
+        const QStringList list{"École", "la craie", "chalk", "un stylo ", "a pen"};
         EXPECT_EQ(bytes(ListFileEdits::appendNewList(lines, list)), c.expected) << c.file;
     }
     // A list with no pairs adds only the separator and its name; an empty or missing file takes the
     // list alone.
-    EXPECT_EQ(bytes(ListFileEdits::appendNewList(fixture("three_lists.dat"), ListFileEdits::newListStart("Animaux", "Vide"))),
+    EXPECT_EQ(bytes(ListFileEdits::appendNewList(fixture("three_lists.dat"), {"Vide"})),
               Animaux + Sep + Couleurs + Sep + Nombres + Sep + "Vide\r\n");
-    EXPECT_EQ(bytes(ListFileEdits::appendNewList({}, ListFileEdits::newListStart("", "Vide"))), QByteArray("Vide\r\n"));
+    EXPECT_EQ(bytes(ListFileEdits::appendNewList({}, {"Vide"})), QByteArray("Vide\r\n"));
+    // Stray blank lines at the top never make the new list part of another one.
+    EXPECT_EQ(bytes(ListFileEdits::appendNewList({"", "Animaux", "le chat", "cat"}, {"Vide"})),
+              QByteArray("Animaux\r\nle chat\r\ncat\r\n<New List>\r\nVide\r\n"));
 }
 
 TEST(ListFileEdits, EditedListMovesToTheEnd)

@@ -1,0 +1,45 @@
+#include "teacher/change_list_name.h"
+
+#include "data/app_state.h"
+#include "platform/window_style.h"
+#include "teacher/teacher_controls.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+ChangeListName::ChangeListName(QWidget* parent) : QWidget(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("ChangeListName"));
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Change List Name"), 4800, 1740);
+    WindowStyle::setBackgroundColour(this, 0x00FF8080);
+
+    theName_ = TeacherControls::box(this, QStringLiteral("TheName"), QStringLiteral("list name"), 240, 240, 4320, 390);
+    theName_->setText(appState().CurrentList);
+    connect(theName_, &QLineEdit::returnPressed, this, &ChangeListName::confirm);
+
+    auto* cancel = TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 840, 900);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* ok = TeacherControls::button(this, QStringLiteral("OK"), QStringLiteral("OK"), 2760, 900);
+    connect(ok, &QPushButton::clicked, this, &ChangeListName::confirm);
+
+    WindowStyle::closeWhenOtherWindowActivates(this);
+}
+
+ChangeListName* ChangeListName::showDialog()
+{
+    auto* dialog = new ChangeListName;
+    dialog->show();
+    dialog->activateWindow();
+    return dialog;
+}
+
+void ChangeListName::confirm()
+{
+    AppState& state = appState();
+    const QString name = theName_->text();
+    state.EditListName = name;
+    state.CurrentList = name;
+    state.NewListName = name;
+    emit nameChosen(name);
+    close();
+}

@@ -1,0 +1,253 @@
+#include "teacher/edit_list.h"
+
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "data/high_scores.h"
+#include "data/word_list_file.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/text_file.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "teacher/change_list_name.h"
+#include "teacher/list_file_edits.h"
+#include "teacher/word_pair_dialog.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolBar>
+
+namespace {
+const QString HeyTitle = QStringLiteral("Hey!");
+}
+
+EditList::EditList(QWidget* parent) : TeacherWindow(parent)
+{
+    AppState& state = appState();
+    setObjectName(QStringLiteral("EditList"));
+    WindowStyle::makeFixedDialog(this, state.CurrentList, 7800, 6000);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    WindowStyle::setBackgroundColour(this, 0x00FF8080);
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+
+    toolbar_ = TeacherControls::toolbar(this, {
+                                                  {QStringLiteral("Add Word"), QStringLiteral("Add a word to the list")},
+                                                  {QStringLiteral("Delete Word"), QStringLiteral("Delete Selected word")},
+                                                  {QStringLiteral("Edit Word"), QStringLiteral("Edit selected word")},
+                                                  {QStringLiteral("Rename List"), QStringLiteral("Rename this vocabulary list")},
+                                                  {QStringLiteral("Save and Quit"), QStringLiteral("Save changes and quit")},
+                                                  {QStringLiteral("Cancel"), QStringLiteral("Quit without saving changes")},
+                                              });
+    const std::pair<const char*, void (EditList::*)()> tools[] = {
+        {"Add Word", &EditList::addWord},         {"Delete Word", &EditList::deleteWord},
+        {"Edit Word", &EditList::editWord},       {"Rename List", &EditList::rename},
+        {"Save and Quit", &EditList::saveAndQuit}, {"Cancel", &EditList::cancel},
+    };
+    for (const auto& [caption, slot] : tools)
+        connect(TeacherControls::tool(toolbar_, QString::fromLatin1(caption)), &QAction::triggered, this, slot);
+
+    const double top = Twips::fromPixels(toolbar_->height()) + 120;
+    totalLabel_ = TeacherControls::label(this, QString(), QStringLiteral("TotalLabel"), 240, top, 7320, 360, 12);
+    WindowStyle::setTextColour(totalLabel_, 0x00FFFFFF);
+    wordList_ = new QListWidget(this);
+    wordList_->setObjectName(QStringLiteral("WordList"));
+    wordList_->setAccessibleName(QStringLiteral("French words of this list"));
+    wordList_->setFont(WindowStyle::serif(12, false));
+    WindowStyle::setTwipsGeometry(wordList_, 240, top + 480, 3600, 5400 - top - 480);
+    connect(wordList_, &QListWidget::currentRowChanged, this, &EditList::select);
+    connect(wordList_, &QListWidget::itemDoubleClicked, this, &EditList::editWord);
+    defLabel_ = TeacherControls::box(this, QStringLiteral("DefLabel"), QStringLiteral("English meaning"), 4080, top + 480, 3480, 390);
+    defLabel_->setReadOnly(true);
+
+    state.EditListName = state.CurrentList;
+    state.AddPending = 0;
+    state.EditPending = 0;
+    openedListName_ = state.CurrentList;
+
+    // The list's own block: its name line, never a word line of an earlier list with the same text,
+    // so what is shown is what saving replaces.
+    const QStringList lines = WordListFile::read(state.ListsPath);
+    const int nameLine = ListFileEdits::findNameLine(lines, openedListName_);
+    if (nameLine >= 0) {
+        const auto pairs = WordListFile::readPairs(lines.mid(nameLine), openedListName_);
+        wordList_->addItems(pairs.french);
+        defList_ = pairs.english;
+    }
+    state.WordCount = wordList_->count();
+    refreshTotal();
+    if (wordList_->count() > 0)
+        wordList_->setCurrentRow(0);
+}
+
+EditList* EditList::showEditor()
+{
+    auto* editor = new EditList;
+    editor->show();
+    editor->activateWindow();
+    return editor;
+}
+
+bool EditList::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        collectResults();
+    return TeacherWindow::event(event);
+}
+
+void EditList::select(int row)
+{
+    if (row < 0 || row >= defList_.size()) {
+        defLabel_->clear();
+        return;
+    }
+    if (wordList_->currentRow() != row)
+        wordList_->setCurrentRow(row);
+    defLabel_->setText(defList_.at(row));
+    appState().SelectedWordIndex = row;
+}
+
+void EditList::refreshTotal()
+{
+    totalLabel_->setText(QStringLiteral("Total Words In This List: ") + signSpaced(appState().WordCount));
+    totalLabel_->setAccessibleName(totalLabel_->text());
+}
+
+bool EditList::hasSelection() const
+{
+    const QListWidgetItem* item = wordList_->currentItem();
+    return item && item->isSelected();
+}
+
+void EditList::collectResults()
+{
+    AppState& state = appState();
+    if (state.EditPending == 1) {
+        const int k = state.SelectedWordIndex;
+        if (k >= 0 && k < defList_.size()) {
+            wordList_->item(k)->setText(state.CurrentFrench);
+            defList_[k] = state.CurrentEnglish;
+            select(k);
+        }
+        state.EditPending = 0;
+    }
+    setWindowTitle(state.EditListName);
+    if (state.AddPending == 1) {
+        wordList_->addItem(state.CurrentFrench);
+        defList_.append(state.CurrentEnglish);
+        state.WordCount = wordList_->count();
+        refreshTotal();
+        select(wordList_->count() - 1);
+        state.AddPending = 0;
+    }
+}
+
+void EditList::addWord()
+{
+    appState().AddPending = 0;
+    auto* dialog = new AddWord(this);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void EditList::deleteWord()
+{
+    AppState& state = appState();
+    if (!hasSelection()) {
+        Services::prompts().ok(HeyTitle, QStringLiteral("You must first choose a word to delete from the list below."));
+        return;
+    }
+    state.CurrentFrench = wordList_->currentItem()->text();
+    if (!Services::prompts().yes(QStringLiteral("Confirm Delete"),
+                                 QStringLiteral("Are you sure you want to delete the word ") + state.CurrentFrench + QLatin1Char('?')))
+        return;
+    const int k = wordList_->currentRow();
+    {
+        const QSignalBlocker quiet(wordList_);
+        delete wordList_->takeItem(k);
+    }
+    defList_.removeAt(k);
+    state.WordCount = wordList_->count();
+    if (k < wordList_->count())
+        select(k);
+    else if (wordList_->count() > 0)
+        select(k - 1);
+    else
+        select(-1);
+    refreshTotal();
+}
+
+void EditList::editWord()
+{
+    AppState& state = appState();
+    if (!hasSelection()) {
+        Services::prompts().ok(HeyTitle, QStringLiteral("You need to choose a word to edit from the list below."));
+        return;
+    }
+    state.SelectedWordIndex = wordList_->currentRow();
+    state.CurrentFrench = wordList_->currentItem()->text();
+    state.CurrentEnglish = defList_.at(state.SelectedWordIndex);
+    auto* dialog = new EditWord(this);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void EditList::rename()
+{
+    appState().CurrentList = windowTitle();
+    ChangeListName::showDialog();
+}
+
+void EditList::cancel()
+{
+    if (!Services::prompts().yes(QStringLiteral("Quit?"), QStringLiteral("Quit without saving changes?")))
+        return;
+    First::showMainMenu();
+    closeFromCode();
+}
+
+void EditList::saveAndQuit()
+{
+    switch (Services::prompts().message(QStringLiteral("Save and quit?"), QStringLiteral("Save changes to list?"),
+                                        Prompts::Buttons::YesNoCancel)) {
+    case Prompts::Answer::Yes:
+        save();
+        break;
+    case Prompts::Answer::No:
+        First::showMainMenu();
+        closeFromCode();
+        break;
+    default:
+        break;
+    }
+}
+
+void EditList::save()
+{
+    AppState& state = appState();
+    QStringList french;
+    for (int k = 0; k < wordList_->count(); ++k)
+        french.append(wordList_->item(k)->text());
+
+    QString error;
+    const auto lines = ListFileEdits::readForRewrite(state.ListsPath, &error);
+    if (!lines) {
+        Services::prompts().ok(windowTitle(), error);
+        return;
+    }
+    const auto result = ListFileEdits::saveEditedList(*lines, openedListName_, state.EditListName, french, defList_);
+    if (!TextFile::writeLines(state.ListsPath, result.lines, &error)) {
+        Services::prompts().ok(windowTitle(), error);
+        return;
+    }
+    if (!result.found) {
+        Services::prompts().ok(windowTitle(),
+                               QStringLiteral("The list \"%1\" was no longer in the word list file, so it was added at the end.")
+                                   .arg(openedListName_));
+    }
+    closeFromCode();
+    First::showMainMenu();
+}
