@@ -4,10 +4,11 @@
 #include "platform/window_style.h"
 #include "teacher/teacher_controls.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-ChangeListName::ChangeListName(QWidget* parent) : QWidget(parent, Qt::Dialog)
+ChangeListName::ChangeListName(QWidget* opener) : QWidget(nullptr, Qt::Dialog), opener_(opener)
 {
     setObjectName(QStringLiteral("ChangeListName"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Change List Name"), 4800, 1740);
@@ -25,9 +26,9 @@ ChangeListName::ChangeListName(QWidget* parent) : QWidget(parent, Qt::Dialog)
     WindowStyle::closeWhenOtherWindowActivates(this);
 }
 
-ChangeListName* ChangeListName::showDialog()
+ChangeListName* ChangeListName::showDialog(QWidget* opener)
 {
-    auto* dialog = new ChangeListName;
+    auto* dialog = new ChangeListName(opener);
     dialog->show();
     dialog->activateWindow();
     return dialog;
@@ -42,4 +43,13 @@ void ChangeListName::confirm()
     state.NewListName = name;
     emit nameChosen(name);
     close();
+}
+
+void ChangeListName::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (opener_) {
+        opener_->raise();
+        opener_->activateWindow();
+    }
 }

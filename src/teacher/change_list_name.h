@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -9,14 +10,19 @@ class QLineEdit;
 class ChangeListName : public QWidget {
     Q_OBJECT
 public:
-    explicit ChangeListName(QWidget* parent = nullptr);
-    static ChangeListName* showDialog();
+    // `opener` gets the activation back when the dialog closes.
+    explicit ChangeListName(QWidget* opener);
+    static ChangeListName* showDialog(QWidget* opener);
 
     void confirm();
 
 signals:
     void nameChosen(const QString& name);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLineEdit* theName_ = nullptr;
+    QPointer<QWidget> opener_;
 };

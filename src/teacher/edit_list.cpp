@@ -198,7 +198,7 @@ void EditList::editWord()
 void EditList::rename()
 {
     appState().CurrentList = windowTitle();
-    ChangeListName::showDialog();
+    ChangeListName::showDialog(this);
 }
 
 void EditList::cancel()

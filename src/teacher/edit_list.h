@@ -26,15 +26,14 @@ public:
     void saveAndQuit();
     void cancel();
 
-    // What the add and edit dialogs handed over, taken in when the editor is active again.
-    void collectResults();
-
     QStringList meanings() const { return defList_; }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    // What the add, edit and rename dialogs handed over, taken in when the editor is active again.
+    void collectResults();
     void select(int row);
     void refreshTotal();
     bool hasSelection() const;

@@ -173,7 +173,7 @@ void MakeNewList::rename()
     AppState& state = appState();
     state.ActivityName = QStringLiteral("create");
     state.CurrentList = windowTitle();
-    ChangeListName* dialog = ChangeListName::showDialog();
+    ChangeListName* dialog = ChangeListName::showDialog(this);
     connect(dialog, &ChangeListName::nameChosen, this, [this](const QString& name) {
         if (appState().ActivityName != QLatin1String("create"))
             return;
