@@ -28,7 +28,7 @@ EditList::EditList(QWidget* parent) : TeacherWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("EditList"));
-    WindowStyle::makeFixedDialog(this, state.CurrentList, 7800, 6000);
+    WindowStyle::makeFixedDialog(this, state.CurrentList, 8400, 6000);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     WindowStyle::setBackgroundColour(this, 0x00FF8080);
@@ -51,16 +51,16 @@ EditList::EditList(QWidget* parent) : TeacherWindow(parent)
         connect(TeacherControls::tool(toolbar_, QString::fromLatin1(caption)), &QAction::triggered, this, slot);
 
     const double top = Twips::fromPixels(toolbar_->height()) + 120;
-    totalLabel_ = TeacherControls::label(this, QString(), QStringLiteral("TotalLabel"), 240, top, 7320, 360, 12);
+    totalLabel_ = TeacherControls::label(this, QString(), QStringLiteral("TotalLabel"), 240, top, 7920, 360, 12);
     WindowStyle::setTextColour(totalLabel_, 0x00FFFFFF);
     wordList_ = new QListWidget(this);
     wordList_->setObjectName(QStringLiteral("WordList"));
     wordList_->setAccessibleName(QStringLiteral("French words of this list"));
     wordList_->setFont(WindowStyle::serif(12, false));
-    WindowStyle::setTwipsGeometry(wordList_, 240, top + 480, 3600, 5400 - top - 480);
+    WindowStyle::setTwipsGeometry(wordList_, 240, top + 480, 3840, 5760 - top - 480);
     connect(wordList_, &QListWidget::currentRowChanged, this, &EditList::select);
     connect(wordList_, &QListWidget::itemDoubleClicked, this, &EditList::editWord);
-    defLabel_ = TeacherControls::box(this, QStringLiteral("DefLabel"), QStringLiteral("English meaning"), 4080, top + 480, 3480, 390);
+    defLabel_ = TeacherControls::box(this, QStringLiteral("DefLabel"), QStringLiteral("English meaning"), 4320, top + 480, 3840, 390);
     defLabel_->setReadOnly(true);
 
     state.EditListName = state.CurrentList;

@@ -26,7 +26,7 @@ MakeNewList::MakeNewList(QWidget* parent) : TeacherWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("MakeNewList"));
-    WindowStyle::makeFixedDialog(this, state.NewListName, 8160, 7080);
+    WindowStyle::makeFixedDialog(this, state.NewListName, 8160, 6900);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     WindowStyle::setBackgroundColour(this, 0x00FF8080);

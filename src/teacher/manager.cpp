@@ -30,7 +30,7 @@ Manager::Manager(QWidget* parent) : TeacherWindow(parent)
 {
     setObjectName(QStringLiteral("Manager"));
     const QString caption = QStringLiteral("Parlevo Teacher Management");
-    WindowStyle::makeFixedDialog(this, caption, 7800, 6300);
+    WindowStyle::makeFixedDialog(this, caption, 7800, 5940);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     WindowStyle::setBackgroundColour(this, 0x00FF8080);
