@@ -1,29 +1,28 @@
 // Writes the program's delivered content into the program folder:
 //   parlevo_assetgen <assets source folder> <program folder>
+// images/  pictures rendered from assets/images/*.svg (and a few drawn in code)
+// sounds/  synthesised effects and spoken clips (espeak-ng)
+// defaults/ the word lists, settings and music a fresh data folder is seeded with
+#include "content.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
-namespace {
+namespace Content {
 
-bool copyDeliveredData(const QString& sourceDir, const QString& programDir)
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    QDir out(programDir);
-    out.mkpath(QStringLiteral("defaults"));
-    const QDir data(QDir(sourceDir).filePath(QStringLiteral("data")));
-    for (const QString& name : data.entryList(QDir::Files)) {
-        const QString target = out.filePath(QStringLiteral("defaults/") + name);
-        QFile::remove(target);
-        if (!QFile::copy(data.filePath(name), target)) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(name));
-            return false;
-        }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "parlevo_assetgen: cannot write %s\n", qPrintable(path));
+        return false;
     }
     return true;
 }
 
-} // namespace
+} // namespace Content
 
 int main(int argc, char** argv)
 {
@@ -34,7 +33,13 @@ int main(int argc, char** argv)
     }
     const QString sourceDir = QString::fromLocal8Bit(argv[1]);
     const QString programDir = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(programDir + QStringLiteral("/images"));
-    QDir().mkpath(programDir + QStringLiteral("/sounds"));
-    return copyDeliveredData(sourceDir, programDir) ? 0 : 1;
+    for (const char* sub : {"images", "sounds", "defaults"}) {
+        if (!QDir().mkpath(programDir + QLatin1Char('/') + QLatin1String(sub))) {
+            std::fprintf(stderr, "parlevo_assetgen: cannot create %s/%s\n", qPrintable(programDir), sub);
+            return 1;
+        }
+    }
+    const bool ok = Content::makeDataFiles(sourceDir, programDir) && Content::makeMusic(programDir)
+        && Content::makePictures(sourceDir, programDir) && Content::makeSounds(programDir);
+    return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "app/activity_routes.h"
 
+#include "games/wordsearch/word_search_options.h"
+
 namespace {
 
 enum class Chooser { Stays, Closes };
@@ -20,7 +22,7 @@ const Route kRoutes[] = {
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
     {"Safe Cracker", nullptr, Chooser::Closes},
-    {"Word Search", nullptr, Chooser::Stays},
+    {"Word Search", &openWordSearchOptions, Chooser::Stays},
     {"Asteroid Blast", nullptr, Chooser::Stays},
 };
 

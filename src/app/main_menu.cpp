@@ -8,6 +8,7 @@
 #include "data/high_scores.h"
 #include "data/settings_file.h"
 #include "data/word_list_file.h"
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -57,7 +58,7 @@ QCursor tileCursor()
     const QPixmap pointer(Folders::imagePath(QStringLiteral("pointer.png")));
     if (pointer.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(pointer, pointer.width() / 4, 0);
+    return QCursor(pointer, 10, 1);  // the fingertip
 }
 
 } // namespace
@@ -156,7 +157,7 @@ void First::buildTiles()
         caption->setAlignment(Qt::AlignCenter);
         caption->setFrameStyle(QFrame::Box | QFrame::Plain);
         WindowStyle::setTextColour(caption, 0x00000000);
-        caption->setGeometry(Twips::rect(570, 45, kTileWidth - 1140, kTileHeight - 90));
+        caption->setGeometry(Twips::rect(45, 45, kTileWidth - 90, kTileHeight - 90));
 
         for (int end = 0; end < 2; ++end) {
             auto* icon = new QLabel(tile);
@@ -164,7 +165,7 @@ void First::buildTiles()
             icon->setAccessibleName(captionText + QStringLiteral(" icon"));
             icon->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("tile%1.gif").arg(i))));
             icon->setScaledContents(true);
-            icon->setGeometry(Twips::rect(end == 0 ? 60 : kTileWidth - 540, 105, 480, 480));
+            icon->setGeometry(Twips::rect(end == 0 ? 105 : kTileWidth - 465, 165, 360, 360));
         }
         tiles_[i] = tile;
     }
@@ -213,7 +214,12 @@ void First::load()
     noLists_->setVisible(lists.isEmpty() || lists.first() == WordListFile::NoLists);
 
     QString error;
-    if (!HighScoreFile::createIfMissing(state.DataFolder, &error))
+    bool created = true;
+    {
+        DataLock lock(state.DataFolder);
+        created = HighScoreFile::createIfMissing(state.DataFolder, &error);
+    }
+    if (!created)
         Services::prompts().ok(QStringLiteral("Parlevo"), error);
 
     state.ListsPath = WordListFile::pathIn(state.DataFolder);

@@ -42,6 +42,8 @@ private:
 // A score written with the sign space: " 2500" for 2500, "-40" for -40.
 QString signSpaced(std::int64_t value);
 
+// The read-modify-write steps below do not lock by themselves: callers hold the data folder's
+// DataLock around them (platform/data_lock.h).
 namespace HighScoreFile {
 
 inline const QString FileName = QStringLiteral("highscores.dat");

@@ -1,5 +1,6 @@
 #include "data/settings_file.h"
 
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 
@@ -12,6 +13,7 @@ QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileNam
 
 void ensureExists(const QString& folder)
 {
+    DataLock lock(folder);
     const QString path = pathIn(folder);
     if (QFileInfo::exists(path))
         return;
@@ -33,6 +35,7 @@ int readSoundOn(const QString& folder) { return readLine(folder, 3) == SoundOnTe
 
 bool rewriteLine(const QString& folder, int lineNumber, const QString& text, QString* error)
 {
+    DataLock lock(folder);
     QStringList lines = readAll(folder);
     while (lines.size() < lineNumber)
         lines.append(QString());

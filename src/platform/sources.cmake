@@ -6,6 +6,7 @@ parlevo_sources(
     text_file.cpp
     folders.cpp
     services.cpp
+    data_lock.cpp
     french_collation.cpp
   UI
     qt_prompts.cpp

@@ -1,0 +1,7 @@
+parlevo_sources(
+  CORE
+    word_search_rules.cpp
+  UI
+    word_search_options.cpp
+    word_search_form.cpp
+)

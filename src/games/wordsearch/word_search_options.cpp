@@ -1,0 +1,188 @@
+#include "games/wordsearch/word_search_options.h"
+
+#include "data/app_state.h"
+#include "data/word_list_file.h"
+#include "games/wordsearch/word_search_form.h"
+#include "games/wordsearch/word_search_rules.h"
+#include "platform/folders.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/window_style.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+// A label that acts on a click, as the captions of this window's options do.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick))
+    {
+        setAccessibleName(text);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { onClick_(); }
+
+private:
+    std::function<void()> onClick_;
+};
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h,
+              double points = 12, quint32 colour = 0x00800000)
+{
+    auto* lab = new QLabel(text, parent);
+    lab->setObjectName(QString::fromLatin1(name));
+    lab->setAccessibleName(text);
+    lab->setFont(WindowStyle::serif(points));
+    WindowStyle::setTextColour(lab, colour);
+    WindowStyle::setTwipsGeometry(lab, l, t, w, h);
+    return lab;
+}
+
+} // namespace
+
+void openWordSearchOptions(QWidget* chooser)
+{
+    auto* options = new WordSearchOptions(chooser);
+    if (options->load()) {
+        options->show();
+        options->activateWindow();
+    }
+}
+
+WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::Dialog), chooser_(chooser)
+{
+    setObjectName(QStringLiteral("WordSearchOptions"));
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Recherche De Mot: Options"), 6900, 5700);
+    WindowStyle::setBackgroundColour(this, 0x00C0FFFF);
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
+
+    label(this, "Label1", QStringLiteral("How would you like the wordbank?"), 300, 150, 6300, 400, 14.25, 0x000000C0)
+        ->setAlignment(Qt::AlignCenter);
+    wordQuiz_ = new QRadioButton(this);
+    wordQuiz_->setObjectName(QStringLiteral("WordQuiz"));
+    wordQuiz_->setAccessibleName(QStringLiteral("Give me the French (easy)"));
+    wordQuiz_->setChecked(true);
+    WindowStyle::setTwipsGeometry(wordQuiz_, 900, 660, 300, 300);
+    definitionQuiz_ = new QRadioButton(this);
+    definitionQuiz_->setObjectName(QStringLiteral("DefinitionQuiz"));
+    definitionQuiz_->setAccessibleName(QStringLiteral("Give me the English (harder)"));
+    WindowStyle::setTwipsGeometry(definitionQuiz_, 900, 1080, 300, 300);
+    auto* french = new ClickLabel(QStringLiteral("Give me the French (easy)"), this, [this] { wordQuiz_->setChecked(true); });
+    french->setObjectName(QStringLiteral("Label3(3)"));
+    french->setFont(WindowStyle::serif(12));
+    WindowStyle::setTwipsGeometry(french, 1260, 640, 4500, 340);
+    auto* english = new ClickLabel(QStringLiteral("Give me the English (harder)"), this, [this] { definitionQuiz_->setChecked(true); });
+    english->setObjectName(QStringLiteral("Label3(4)"));
+    english->setFont(WindowStyle::serif(12));
+    WindowStyle::setTwipsGeometry(english, 1260, 1060, 4500, 340);
+
+    check1_ = new QCheckBox(this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setAccessibleName(QStringLiteral("Easy word-find. (No diagnal words.)"));
+    WindowStyle::setTwipsGeometry(check1_, 900, 1560, 300, 300);
+    auto* easy = new ClickLabel(QStringLiteral("           Easy word-find. (No diagnal words.)"), this,
+                                [this] { check1_->setChecked(!check1_->isChecked()); });
+    easy->setObjectName(QStringLiteral("Label3(0)"));
+    easy->setFont(WindowStyle::serif(12));
+    WindowStyle::setTwipsGeometry(easy, 900, 1540, 5000, 340);
+    check1_->raise();
+
+    label(this, "Label2", QStringLiteral("How many words?"), 300, 2100, 6300, 360, 12, 0x00000000)->setAlignment(Qt::AlignCenter);
+    howMany_ = new QScrollBar(Qt::Horizontal, this);
+    howMany_->setObjectName(QStringLiteral("HowManyScroll"));
+    howMany_->setAccessibleName(QStringLiteral("How many words?"));
+    howMany_->setRange(2, 20);
+    howMany_->setValue(10);
+    howMany_->setPageStep(1);
+    WindowStyle::setTwipsGeometry(howMany_, 1200, 2520, 4500, 300);
+    label9_ = label(this, "Label9", QStringLiteral("10"), 3150, 2880, 600, 360, 14.25, 0x000000FF);
+    label9_->setAlignment(Qt::AlignCenter);
+    label(this, "Label4", QStringLiteral("Less"), 500, 2520, 650, 300, 10);
+    label(this, "Label5", QStringLiteral("More"), 5800, 2520, 650, 300, 10);
+    connect(howMany_, &QScrollBar::valueChanged, this, [this](int v) {
+        label9_->setText(QString::number(v));
+        label9_->setAccessibleName(label9_->text());
+    });
+
+    label(this, "Label6", QStringLiteral("Difficult\u00E9"), 300, 3360, 6300, 360, 12, 0x00000000)->setAlignment(Qt::AlignCenter);
+    difficulty_ = new QScrollBar(Qt::Horizontal, this);
+    difficulty_->setObjectName(QStringLiteral("DifficultyScroll"));
+    difficulty_->setAccessibleName(QStringLiteral("Difficult\u00E9"));
+    difficulty_->setRange(5, 20);
+    difficulty_->setValue(10);
+    difficulty_->setPageStep(1);
+    WindowStyle::setTwipsGeometry(difficulty_, 1200, 3780, 4500, 300);
+    label(this, "Label7", QStringLiteral("Facile"), 400, 3780, 750, 300, 10);
+    label(this, "Label8", QStringLiteral("Difficile"), 5760, 3780, 900, 300, 10);
+
+    auto* go = new QPushButton(QStringLiteral("Continuez"), this);
+    go->setObjectName(QStringLiteral("Command1"));
+    go->setFont(WindowStyle::serif(14.25));
+    WindowStyle::setTwipsGeometry(go, 3750, 4560, 2100, 600);
+    connect(go, &QPushButton::clicked, this, &WordSearchOptions::continuez);
+    auto* quit = new QPushButton(QStringLiteral("Quitter"), this);
+    quit->setObjectName(QStringLiteral("Command2"));
+    quit->setFont(WindowStyle::serif(14.25));
+    WindowStyle::setTwipsGeometry(quit, 1050, 4560, 2100, 600);
+    connect(quit, &QPushButton::clicked, this, &WordSearchOptions::quitter);
+}
+
+bool WordSearchOptions::load()
+{
+    AppState& state = appState();
+    if (chooser_)
+        chooser_->setEnabled(false);
+
+    const WordSearch::Filtered filtered = WordSearch::filterList(
+        WordListFile::read(Folders::inFolder(Folders::workingFolder(), WordListFile::FileName)), state.CurrentList,
+        state.WordCount);
+    for (int i = 0; i < filtered.french.size(); ++i) {
+        state.FrenchWords[i + 1] = filtered.french.at(i);
+        state.EnglishWords[i + 1] = filtered.english.at(i);
+    }
+    state.WordCount = static_cast<int>(filtered.french.size());
+
+    if (state.WordCount <= 4) {
+        Services::prompts().ok(QStringLiteral("Parlevo"),
+                               QStringLiteral("There are not enough usable words on this list for this game. "
+                                              "Please choose another list."));
+        quitter();
+        return false;
+    }
+    if (state.WordCount <= 20) {
+        howMany_->setMaximum(state.WordCount);
+        howMany_->setValue(state.WordCount);
+    }
+    return true;
+}
+
+void WordSearchOptions::continuez()
+{
+    AppState& state = appState();
+    state.NoDiagonals = check1_->isChecked();
+    state.BankShowsFrench = wordQuiz_->isChecked();
+    state.PuzzleWordCount = howMany_->value();
+    state.GridSize = difficulty_->value();
+    state.ChosenWords.fill(false);
+    for (int word : WordSearch::drawWords(state.WordCount, state.PuzzleWordCount))
+        state.ChosenWords[word] = true;
+    WordSearchForm::showGame();
+    if (chooser_)
+        chooser_->close();
+    close();
+}
+
+void WordSearchOptions::quitter()
+{
+    if (chooser_)
+        chooser_->setEnabled(true);
+    close();
+}

@@ -1,0 +1,80 @@
+#include "app/list_chooser.h"
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "support/doubles.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QLabel* tileCaption(First* menu, int i) { return menu->findChild<QLabel*>(QStringLiteral("TileCaption(%1)").arg(i)); }
+QWidget* tile(First* menu, int i) { return menu->findChild<QWidget*>(QStringLiteral("Tile(%1)").arg(i)); }
+
+TEST(MainMenu, ResolutionMessages)
+{
+    EXPECT_EQ(First::resolutionMessage(12000), QString());
+    EXPECT_EQ(First::resolutionMessage(15360),
+              "Parlevo was created to run at 800 X 600 resolution. For best results, you should decrease your screen resolution.");
+    EXPECT_EQ(First::resolutionMessage(9600),
+              "Parlevo was created to run at 800 X 600 resolution. For best results, you should increase your screen resolution.");
+}
+
+TEST(MainMenu, LoadReadsTheDataFolderFilesAndHidesSwitchedOffTiles)
+{
+    Doubles d;
+    d.writeLines("thelists.dat", {"No Lists"});
+    d.writeLines("parlevo.dat", {"pw", "x", "Sound On"});
+    d.writeLines("pvdata2.dat", {"O", "O", "X", "O", "O", "X"});
+    First* menu = First::showMainMenu();
+
+    EXPECT_EQ(menu->windowTitle(), "Parlevo!");
+    EXPECT_EQ(appState().DataFolder, d.dataFolder());
+    EXPECT_EQ(appState().ListsPath, d.path("thelists.dat"));
+    EXPECT_EQ(appState().SoundOn, 1);
+    EXPECT_EQ(d.readFile("highscores.dat").size(), 1100);
+    EXPECT_TRUE(menu->findChild<QLabel*>("NoLists")->isVisible());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(tile(menu, i)->isVisible(), i != 2 && i != 5) << i;
+    // Hidden tiles leave their place empty: the others keep theirs.
+    EXPECT_EQ(tile(menu, 6)->y(), tile(menu, 1)->y());
+    EXPECT_EQ(tile(menu, 5)->y(), tile(menu, 0)->y());
+    EXPECT_EQ(tileCaption(menu, 1)->text(), "Guillotine ");
+
+    // The music starts on the first tick when sound is on.
+    menu->findChild<Timer*>("MusicTimer")->trigger();
+    EXPECT_TRUE(d.sound.calls.contains("play music"));
+}
+
+TEST(MainMenu, TileLayoutFollowsTheScreen)
+{
+    Doubles d;
+    First* menu = First::showMainMenu();
+    menu->resize(800, 600);
+    // Two columns 3750 twips wide, 500 apart, the top row at 35 % of the height (at 96 dpi).
+    EXPECT_EQ(tile(menu, 0)->geometry().topLeft(), QPoint(133, 210));
+    EXPECT_EQ(tile(menu, 5)->x(), Twips::toPixels(2000 + 3750 + 500));
+    EXPECT_EQ(tile(menu, 1)->y(), Twips::toPixels(3150 + 690 + 200));
+    EXPECT_EQ(tile(menu, 9)->y(), Twips::toPixels(3150 + 4 * (690 + 200)));
+    // A missing list file counts as one holding no lists.
+    EXPECT_TRUE(menu->findChild<QLabel*>("NoLists")->isVisible());
+}
+
+TEST(MainMenu, TileClickRecordsTheActivityAndOpensTheChooser)
+{
+    Doubles d;
+    d.writeLines("thelists.dat", {"Animaux", "le chat", "cat"});
+    First* menu = First::showMainMenu();
+    QTest::mouseClick(tileCaption(menu, 9), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(appState().ActivityIndex, 9);
+    EXPECT_EQ(appState().ActivityName, "Asteroid Blast");
+    EXPECT_NE(findWindow<ChooseList>(), nullptr);
+    EXPECT_EQ(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.sound.calls.contains("close music"));
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+parlevo_test(NAME dialogs UI SOURCES dialogs_test.cpp)

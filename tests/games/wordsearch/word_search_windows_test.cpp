@@ -1,0 +1,175 @@
+#include "app/list_chooser.h"
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "dialogs/high_score_form.h"
+#include "games/wordsearch/word_search_form.h"
+#include "games/wordsearch/word_search_options.h"
+#include "platform/timer.h"
+#include "support/doubles.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeList(Doubles& d, int words)
+{
+    QStringList lines{"Mots"};
+    const char* sample[] = {"chat", "chien", "lapin", "oiseau", "cheval", "vache", "poule", "cochon", "mouton", "canard",
+                            "souris", "tigre", "lion", "ours", "loup", "renard", "singe", "zebre", "girafe", "panda",
+                            "hibou", "aigle", "pigeon", "dinde", "chevre"};
+    for (int i = 0; i < words; ++i)
+        lines << QString::fromLatin1(sample[i]) << QStringLiteral("en%1").arg(i);
+    d.writeLines("thelists.dat", lines);
+    appState().CurrentList = "Mots";
+    appState().WordCount = words;
+}
+
+TEST(WordSearchOptions, TooFewWordsAreRefusedAndTheBarFollowsTheList)
+{
+    Doubles d;
+    auto* chooser = new QWidget;
+    writeList(d, 4);
+    openWordSearchOptions(chooser);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.prompts.texts(),
+              QStringList{"There are not enough usable words on this list for this game. Please choose another list."});
+    EXPECT_TRUE(chooser->isEnabled());
+    EXPECT_EQ(findWindow<WordSearchOptions>(), nullptr);
+
+    writeList(d, 5);
+    openWordSearchOptions(chooser);
+    auto* options = findWindow<WordSearchOptions>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(chooser->isEnabled());
+    auto* howMany = options->findChild<QScrollBar*>("HowManyScroll");
+    EXPECT_EQ(howMany->minimum(), 2);
+    EXPECT_EQ(howMany->maximum(), 5);
+    EXPECT_EQ(howMany->value(), 5);
+    EXPECT_EQ(options->findChild<QLabel*>("Label9")->text(), "5");
+    closeAllWindows();
+
+    writeList(d, 25);
+    chooser = new QWidget;
+    openWordSearchOptions(chooser);
+    options = findWindow<WordSearchOptions>();
+    howMany = options->findChild<QScrollBar*>("HowManyScroll");
+    EXPECT_EQ(howMany->maximum(), 20);
+    EXPECT_EQ(howMany->value(), 10);
+    delete chooser;
+}
+
+// Starts a game of `count` words of the list with French in the bank and no diagonals.
+WordSearchForm* startGame(Doubles& d, int count)
+{
+    writeList(d, 8);
+    openWordSearchOptions(nullptr);
+    auto* options = findWindow<WordSearchOptions>();
+    options->findChild<QScrollBar*>("HowManyScroll")->setValue(count);
+    QTest::mouseClick(options->findChild<QLabel*>("Label3(0)"), Qt::LeftButton);  // the easy mode, through its label
+    QTest::mouseClick(options->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return findWindow<WordSearchForm>();
+}
+
+// Clicks the letters of the bank's current word where the generator can be found reading it.
+void findCurrentWordByClicks(WordSearchForm* game)
+{
+    const QString word = appState().CurrentFrench;
+    const auto& grid = game->grid();
+    for (int y = 1; y <= grid.size(); ++y)
+        for (int x = 1; x <= grid.size(); ++x)
+            for (auto dir : {WordSearch::Direction::Across, WordSearch::Direction::Down}) {
+                if (!WordSearch::readsFrom(grid, word, x, y, dir))
+                    continue;
+                for (int i = 0; i < word.size(); ++i) {
+                    const int box = (x - 1 + (dir == WordSearch::Direction::Across ? i : 0)) +
+                                    20 * (y - 1 + (dir == WordSearch::Direction::Down ? i : 0));
+                    game->pressBox(box);
+                    game->releaseBox();
+                }
+                return;
+            }
+}
+
+TEST(WordSearchGame, FoundByClicksAndByADragThenTheEnd)
+{
+    Doubles d;
+    d.prompts.type(QStringLiteral("ABC"));
+    appState().ActivityIndex = 8;
+    appState().ActivityName = "Word Search";
+    WordSearchForm* game = startGame(d, 2);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->findChild<QLabel*>("WLLabel")->text(), "Words Left: 2");
+    EXPECT_TRUE(game->findChild<QLabel*>("Directlabel")->text().contains("down or across."));
+    EXPECT_FALSE(game->findChild<QPushButton*>("HintButton")->isVisible());
+
+    // Three seconds pass, then the first word is found by clicks: 10 x (30 x 2 - 3) points.
+    for (int i = 0; i < 3; ++i)
+        game->findChild<Timer*>("Timer1")->trigger();
+    findCurrentWordByClicks(game);
+    EXPECT_EQ(game->findChild<QLabel*>("WLLabel")->text(), "Words Left: 1");
+    EXPECT_EQ(appState().Score, 570);
+    EXPECT_EQ(game->findChild<QLabel*>("ScoreLabel")->text(), "Score: 570");
+    for (int i = 0; i < 11; ++i)
+        game->findChild<Timer*>("FlashTimer")->trigger();
+    EXPECT_FALSE(game->findChild<Timer*>("FlashTimer")->isEnabled());
+    int lightBlue = 0;
+    for (int b = 0; b < 400; ++b)
+        lightBlue += game->boxColour(b) == WordSearchForm::LightBlue;
+    EXPECT_GE(lightBlue, 3);
+
+    // The last word by a drag across its letters (found at its first place across or down).
+    const QString word = appState().CurrentFrench;
+    const auto& grid = game->grid();
+    bool dragged = false;
+    for (int y = 1; y <= grid.size() && !dragged; ++y)
+        for (int x = 1; x <= grid.size() && !dragged; ++x) {
+            if (WordSearch::readsFrom(grid, word, x, y, WordSearch::Direction::Across)) {
+                const int start = (x - 1) + 20 * (y - 1);
+                game->pressBox(start);
+                for (int i = 1; i < word.size(); ++i)
+                    game->dragTo(start, 375 * i + 0.995 * 375, 100);
+                game->releaseBox();
+                dragged = true;
+            } else if (WordSearch::readsFrom(grid, word, x, y, WordSearch::Direction::Down)) {
+                const int start = (x - 1) + 20 * (y - 1);
+                game->pressBox(start);
+                for (int i = 1; i < word.size(); ++i) {
+                    const double h = game->findChild<QLabel*>(QStringLiteral("LetterBox(%1)").arg(start))->height() * 15.0;
+                    game->dragTo(start, 100, h * ((20.0 * (i - 1)) / 20 + 1) + 0.995 * h);
+                }
+                game->releaseBox();
+                dragged = true;
+            }
+        }
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(appState().Score, 570);  // the last word adds no points
+    for (int i = 0; i < 11; ++i)
+        game->findChild<Timer*>("FlashTimer")->trigger();
+    EXPECT_TRUE(game->findChild<QLabel*>("Image1")->isVisible());
+    EXPECT_NE(findWindow<HighScoreForm>(), nullptr);
+    EXPECT_EQ(d.readFile("highscores.dat").mid(7 * 110 + 3, 3), "ABC");
+}
+
+TEST(WordSearchGame, HelpMeSelectsTheFirstLetterAndCostsTheNextWord)
+{
+    Doubles d;
+    WordSearchForm* game = startGame(d, 3);
+    ASSERT_NE(game, nullptr);
+    game->helpMe();
+    EXPECT_EQ(game->selection().nextLetter(), 2);
+    game->clearSelection();
+    EXPECT_EQ(game->selection().nextLetter(), 1);
+    findCurrentWordByClicks(game);
+    EXPECT_EQ(appState().Score, 0);
+    game->hint();
+    EXPECT_EQ(appState().Score, -5000);
+    EXPECT_EQ(d.prompts.shown.back().title, "You are looking for:");
+}
+
+} // namespace
