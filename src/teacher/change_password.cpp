@@ -4,7 +4,6 @@
 #include "data/settings_file.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/text_file.h"
 #include "platform/window_style.h"
 #include "teacher/password_store.h"
 #include "teacher/teacher_controls.h"
@@ -47,8 +46,7 @@ ChangePassword::ChangePassword(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(secondOk_, &QPushButton::clicked, this, &QWidget::close);
     secondOk_->hide();
 
-    data_ = SettingsFile::readAll(appState().DataFolder);
-    appState().StoredPassword = data_.value(0);
+    appState().StoredPassword = SettingsFile::readLine(appState().DataFolder, 1);
 
     WindowStyle::closeWhenOtherWindowActivates(this);
 }
@@ -80,18 +78,14 @@ void ChangePassword::confirm()
         return;
     }
 
-    QStringList lines = data_;
+    // The settings file is read again under the data folder's lock, so a sound setting changed
+    // meanwhile is kept; only line 1 changes.
     const QString stored = PasswordStore::protect(newPassword);
-    if (lines.isEmpty())
-        lines.append(stored);
-    else
-        lines.first() = stored;
     QString error;
-    if (!TextFile::writeLines(SettingsFile::pathIn(state.DataFolder), lines, &error)) {
+    if (!SettingsFile::rewriteLine(state.DataFolder, 1, stored, &error)) {
         Services::prompts().ok(windowTitle(), error);
         return;
     }
-    data_ = lines;
     state.StoredPassword = stored;
 
     for (QWidget* w : {static_cast<QWidget*>(ok_), static_cast<QWidget*>(cancel_)})

@@ -10,7 +10,7 @@ class QPushButton;
 
 // "Change Teacher Management Password": the old password (shown as typed), the new one and its
 // confirmation. The old one must match exactly; the new one is stored protected (password_store.h)
-// in line 1 of the settings file, every other line written back as read.
+// in line 1 of the settings file, every other line kept byte for byte.
 class ChangePassword : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +22,6 @@ public:
 private:
     void refuse();
 
-    QStringList data_;  // every line of the settings file as read when the dialog loaded
     std::array<QLineEdit*, 3> text1_{};
     std::array<QLabel*, 3> labels_{};
     QPushButton* ok_ = nullptr;

@@ -5,7 +5,6 @@
 #include "dialogs/choose_a_list.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/text_file.h"
 #include "platform/window_style.h"
 #include "teacher/list_file_edits.h"
 #include "teacher/manager.h"
@@ -98,23 +97,25 @@ void DeleteList::yes()
     const QString path = WordListFile::pathIn(appState().DataFolder);
 
     QString error;
-    const auto lines = ListFileEdits::readForRewrite(path, &error);
-    if (!lines) {
+    bool found = false;
+    QStringList after;
+    const bool ok = ListFileEdits::rewriteFile(appState().DataFolder, path, [&](const QStringList& lines) -> std::optional<QStringList> {
+        // While the file is as this window read it, the selected row names exactly one block, even
+        // when two lists share a name; a file changed meanwhile is searched by name.
+        const QList<int> nameLines = WordListFile::nameLines(data_);
+        const int nameLine = lines == data_ && row < nameLines.size() ? nameLines.at(row) : -1;
+        const auto result = ListFileEdits::deleteList(lines, name, nameLine);
+        found = result.found;
+        after = result.lines;
+        return found ? std::optional(result.lines) : std::nullopt;
+    }, &error);
+    if (!ok) {
         Services::prompts().ok(windowTitle(), error);
         return;
     }
-    // While the file is as this window read it, the selected row names exactly one block, even when
-    // two lists share a name; a file changed meanwhile is searched by name.
-    const QList<int> nameLines = WordListFile::nameLines(data_);
-    const int nameLine = *lines == data_ && row < nameLines.size() ? nameLines.at(row) : -1;
-    const auto result = ListFileEdits::deleteList(*lines, name, nameLine);
-    if (!result.found) {
+    if (!found)
         Services::prompts().ok(windowTitle(), QStringLiteral("The list \"%1\" is already gone from the word list file.").arg(name));
-    } else if (!TextFile::writeLines(path, result.lines, &error)) {
-        Services::prompts().ok(windowTitle(), error);
-        return;
-    }
-    data_ = result.lines;
+    data_ = after;
     delete theLists_->takeItem(row);
     theLists_->setCurrentRow(-1);
 }

@@ -6,7 +6,6 @@
 #include "data/word_list_file.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/text_file.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "teacher/change_list_name.h"
@@ -233,17 +232,17 @@ void EditList::save()
         french.append(wordList_->item(k)->text());
 
     QString error;
-    const auto lines = ListFileEdits::readForRewrite(state.ListsPath, &error);
-    if (!lines) {
+    bool found = false;
+    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [&](const QStringList& lines) {
+        auto result = ListFileEdits::saveEditedList(lines, openedListName_, state.EditListName, french, defList_);
+        found = result.found;
+        return std::optional(result.lines);
+    }, &error);
+    if (!saved) {
         Services::prompts().ok(windowTitle(), error);
         return;
     }
-    const auto result = ListFileEdits::saveEditedList(*lines, openedListName_, state.EditListName, french, defList_);
-    if (!TextFile::writeLines(state.ListsPath, result.lines, &error)) {
-        Services::prompts().ok(windowTitle(), error);
-        return;
-    }
-    if (!result.found) {
+    if (!found) {
         Services::prompts().ok(windowTitle(),
                                QStringLiteral("The list \"%1\" was no longer in the word list file, so it was added at the end.")
                                    .arg(openedListName_));

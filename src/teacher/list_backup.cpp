@@ -1,14 +1,16 @@
 #include "teacher/list_backup.h"
 
 #include "data/word_list_file.h"
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 
 namespace ListBackup {
 namespace {
 
-Outcome copy(const QString& from, const QString& to, QString* error)
+Outcome copy(const QString& folder, const QString& from, const QString& to, QString* error)
 {
+    DataLock lock(folder);
     const auto lines = TextFile::readLines(from);
     if (!lines)
         return Outcome::NothingToCopy;
@@ -19,12 +21,12 @@ Outcome copy(const QString& from, const QString& to, QString* error)
 
 Outcome backup(const QString& folder, QString* error)
 {
-    return copy(Folders::inFolder(folder, WordListFile::FileName), Folders::inFolder(folder, FileName), error);
+    return copy(folder, Folders::inFolder(folder, WordListFile::FileName), Folders::inFolder(folder, FileName), error);
 }
 
 Outcome restore(const QString& folder, const QString& listsPath, QString* error)
 {
-    return copy(Folders::inFolder(folder, FileName), listsPath, error);
+    return copy(folder, Folders::inFolder(folder, FileName), listsPath, error);
 }
 
 } // namespace ListBackup

@@ -1,6 +1,7 @@
 #include "teacher/list_file_edits.h"
 
 #include "data/word_list_file.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 
 #include <QFileInfo>
@@ -31,15 +32,20 @@ QStringList appendNewList(QStringList lines, const QStringList& newList)
     return lines;
 }
 
-std::optional<QStringList> readForRewrite(const QString& path, QString* error)
+bool rewriteFile(const QString& folder, const QString& path, const Change& change, QString* error)
 {
-    if (auto lines = TextFile::readLines(path))
-        return lines;
-    if (!QFileInfo::exists(path))
-        return QStringList{};
-    if (error)
-        *error = QStringLiteral("Parlevo could not read the file \"%1\", so nothing was changed.").arg(QFileInfo(path).fileName());
-    return std::nullopt;
+    DataLock lock(folder);
+    auto lines = TextFile::readLines(path);
+    if (!lines) {
+        if (QFileInfo::exists(path)) {
+            if (error)
+                *error = QStringLiteral("Parlevo could not read the file \"%1\", so nothing was changed.").arg(QFileInfo(path).fileName());
+            return false;
+        }
+        lines = QStringList{};
+    }
+    const auto changed = change(*lines);
+    return !changed || TextFile::writeLines(path, *changed, error);
 }
 
 int findNameLine(const QStringList& lines, const QString& name)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // How the teacher screens rewrite the lines of thelists.dat: appending a new list, putting an edited
@@ -15,9 +16,12 @@ namespace ListFileEdits {
 // meanwhile, or the last list deleted, still gives a well-formed file.
 QStringList appendNewList(QStringList lines, const QStringList& newList);
 
-// The lines of the list file for a rewrite. A missing file reads as no lines; a file that exists but
-// cannot be read gives nullopt and a sentence for the user, so it is never replaced by a shorter one.
-std::optional<QStringList> readForRewrite(const QString& path, QString* error);
+// One change of the list file at `path`, made while holding the lock of the data folder: the file
+// is read, `change` gives the new lines (nullopt: write nothing) and the file is replaced at once.
+// A missing file reads as no lines; a file that exists but cannot be read is never replaced. False,
+// with a sentence for the user, when the file could not be read or written.
+using Change = std::function<std::optional<QStringList>(const QStringList& lines)>;
+bool rewriteFile(const QString& folder, const QString& path, const Change& change, QString* error);
 
 // The index of the list's own name line (line 0 or a line right after a separator) equal to `name`;
 // a word or meaning line of another list never counts. -1 when there is none.

@@ -6,7 +6,6 @@
 #include "dialogs/accent_strip.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/text_file.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "teacher/change_list_name.h"
@@ -208,10 +207,12 @@ void MakeNewList::quit()
 
 void MakeNewList::save()
 {
-    const QString path = appState().ListsPath;
+    const AppState& state = appState();
     QString error;
-    const auto lines = ListFileEdits::readForRewrite(path, &error);
-    if (!lines || !TextFile::writeLines(path, ListFileEdits::appendNewList(*lines, tempList_), &error)) {
+    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [this](const QStringList& lines) {
+        return std::optional(ListFileEdits::appendNewList(lines, tempList_));
+    }, &error);
+    if (!saved) {
         // The list stays on screen, so nothing typed is lost.
         Services::prompts().ok(windowTitle(), error);
         return;

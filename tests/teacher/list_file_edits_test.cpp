@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,4 +131,36 @@ TEST(ListFileEdits, NameEqualToAnEarlierWordLineFindsItsOwnBlock)
 
     const auto saved = ListFileEdits::saveEditedList(lines, "chat", "chat", {"le chaton"}, {"kitten"});
     EXPECT_EQ(bytes(saved.lines), QByteArray("Animaux\r\nchat\r\ncat\r\n<New List>\r\nchat\r\nle chaton\r\nkitten\r\n"));
+}
+
+TEST(ListFileEdits, RewriteFileReadsChangesAndWrites)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("thelists.dat");
+
+    // A missing file reads as no lines.
+    ASSERT_TRUE(ListFileEdits::rewriteFile(dir.path(), path, [](const QStringList& lines) {
+        EXPECT_TRUE(lines.isEmpty());
+        return std::optional(ListFileEdits::appendNewList(lines, {"Vide"}));
+    }, nullptr));
+    EXPECT_EQ(TextFile::readLines(path), QStringList{"Vide"});
+
+    // No new lines: nothing is written.
+    ASSERT_TRUE(ListFileEdits::rewriteFile(dir.path(), path, [](const QStringList&) { return std::optional<QStringList>(); }, nullptr));
+    EXPECT_EQ(TextFile::readLines(path), QStringList{"Vide"});
+
+    // A file that is there but cannot be read is never replaced.
+    QFile::setPermissions(path, QFile::WriteOwner);
+    QString error;
+    bool called = false;
+    const bool ok = ListFileEdits::rewriteFile(dir.path(), path, [&](const QStringList&) {
+        called = true;
+        return std::optional(QStringList{"lost"});
+    }, &error);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (called)
+        GTEST_SKIP() << "running as a user who can read anything";
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TextFile::readLines(path), QStringList{"Vide"});
 }
