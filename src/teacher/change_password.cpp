@@ -15,9 +15,7 @@
 ChangePassword::ChangePassword(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("ChangePassword"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("Change Teacher Management Password"), 5400, 3300);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, QStringLiteral("Change Teacher Management Password"), 5400, 3300);
 
     const QString captions[] = {QStringLiteral("Old Password:"), QStringLiteral("New Password:"),
                                 QStringLiteral("Confirm New Password:")};

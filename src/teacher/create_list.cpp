@@ -16,9 +16,7 @@
 CreateList::CreateList(QWidget* parent) : TeacherWindow(parent)
 {
     setObjectName(QStringLiteral("CreateList"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("Create New Vocabulary List"), 8880, 2940);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, QStringLiteral("Create New Vocabulary List"), 8880, 2940);
 
     auto* prompt = TeacherControls::label(this, QStringLiteral("Type in the Name of your New List"), QStringLiteral("Label1"),
                                           240, 120, 8400, 360, 12);

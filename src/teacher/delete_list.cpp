@@ -16,9 +16,7 @@
 DeleteList::DeleteList(QWidget* parent) : TeacherWindow(parent)
 {
     setObjectName(QStringLiteral("DeleteList"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("Delete A List"), 6600, 6240);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, QStringLiteral("Delete A List"), 6600, 6240);
 
     auto* title = TeacherControls::label(this, QStringLiteral("To Delete A List:"), QStringLiteral("Label1"), 240, 120, 6120, 540, 18);
     title->setFont(WindowStyle::serif(18, true, false, true));

@@ -18,9 +18,7 @@
 EditChooseList::EditChooseList(QWidget* parent) : TeacherWindow(parent)
 {
     setObjectName(QStringLiteral("EditChooseList"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("View/Edit Vocabulary List"), 5400, 5400);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, QStringLiteral("View/Edit Vocabulary List"), 5400, 5400);
 
     auto* frame = new QGroupBox(QStringLiteral("Choose a List to View or Edit"), this);
     frame->setObjectName(QStringLiteral("Frame1"));

@@ -12,7 +12,6 @@
 #include "teacher/list_file_edits.h"
 #include "teacher/word_pair_dialog.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,27 +26,11 @@ EditList::EditList(QWidget* parent) : TeacherWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("EditList"));
-    WindowStyle::makeFixedDialog(this, state.CurrentList, 8400, 6000);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, state.CurrentList, 8400, 6000, TeacherControls::Frame::Window);
 
-    toolbar_ = TeacherControls::toolbar(this, {
-                                                  {QStringLiteral("Add Word"), QStringLiteral("Add a word to the list")},
-                                                  {QStringLiteral("Delete Word"), QStringLiteral("Delete Selected word")},
-                                                  {QStringLiteral("Edit Word"), QStringLiteral("Edit selected word")},
-                                                  {QStringLiteral("Rename List"), QStringLiteral("Rename this vocabulary list")},
-                                                  {QStringLiteral("Save and Quit"), QStringLiteral("Save changes and quit")},
-                                                  {QStringLiteral("Cancel"), QStringLiteral("Quit without saving changes")},
-                                              });
-    const std::pair<const char*, void (EditList::*)()> tools[] = {
-        {"Add Word", &EditList::addWord},         {"Delete Word", &EditList::deleteWord},
-        {"Edit Word", &EditList::editWord},       {"Rename List", &EditList::rename},
-        {"Save and Quit", &EditList::saveAndQuit}, {"Cancel", &EditList::cancel},
-    };
-    for (const auto& [caption, slot] : tools)
-        connect(TeacherControls::tool(toolbar_, QString::fromLatin1(caption)), &QAction::triggered, this, slot);
+    toolbar_ = TeacherControls::listToolbar(this, QStringLiteral("Cancel"), QStringLiteral("Quit without saving changes"),
+                                            {[this] { addWord(); }, [this] { deleteWord(); }, [this] { editWord(); },
+                                             [this] { rename(); }, [this] { saveAndQuit(); }, [this] { cancel(); }});
 
     const double top = Twips::fromPixels(toolbar_->height()) + 120;
     totalLabel_ = TeacherControls::label(this, QString(), QStringLiteral("TotalLabel"), 240, top, 7920, 360, 12);

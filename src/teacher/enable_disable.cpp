@@ -32,9 +32,7 @@ private:
 EnableDisable::EnableDisable(QWidget* manager, QWidget* parent) : QWidget(parent, Qt::Dialog), manager_(manager)
 {
     setObjectName(QStringLiteral("EnableDisable"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("Enable/ Disable Parlevo Activities"), 7200, 4440);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, QStringLiteral("Enable/ Disable Parlevo Activities"), 7200, 4440);
 
     auto* heading = TeacherControls::label(this, QStringLiteral("To disable a game, uncheck the box before it."),
                                            QStringLiteral("Label1"), 240, 180, 6720, 420, 12);

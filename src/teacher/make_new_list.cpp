@@ -11,7 +11,6 @@
 #include "teacher/change_list_name.h"
 #include "teacher/list_file_edits.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,27 +24,11 @@ MakeNewList::MakeNewList(QWidget* parent) : TeacherWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("MakeNewList"));
-    WindowStyle::makeFixedDialog(this, state.NewListName, 8160, 6900);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, state.NewListName, 8160, 6900, TeacherControls::Frame::Window);
 
-    toolbar_ = TeacherControls::toolbar(this, {
-                                                  {QStringLiteral("Add Word"), QStringLiteral("Add a word to the list")},
-                                                  {QStringLiteral("Delete Word"), QStringLiteral("Delete Selected word")},
-                                                  {QStringLiteral("Edit Word"), QStringLiteral("Edit selected word")},
-                                                  {QStringLiteral("Rename List"), QStringLiteral("Rename this vocabulary list")},
-                                                  {QStringLiteral("Save and Quit"), QStringLiteral("Save changes and quit")},
-                                                  {QStringLiteral("Quit"), QStringLiteral("Quit")},
-                                              });
-    const std::pair<const char*, void (MakeNewList::*)()> tools[] = {
-        {"Add Word", &MakeNewList::addWord},        {"Delete Word", &MakeNewList::deleteWord},
-        {"Edit Word", &MakeNewList::editWord},      {"Rename List", &MakeNewList::rename},
-        {"Save and Quit", &MakeNewList::saveAndQuit}, {"Quit", &MakeNewList::quit},
-    };
-    for (const auto& [caption, slot] : tools)
-        connect(TeacherControls::tool(toolbar_, QString::fromLatin1(caption)), &QAction::triggered, this, slot);
+    toolbar_ = TeacherControls::listToolbar(this, QStringLiteral("Quit"), QStringLiteral("Quit"),
+                                            {[this] { addWord(); }, [this] { deleteWord(); }, [this] { editWord(); },
+                                             [this] { rename(); }, [this] { saveAndQuit(); }, [this] { quit(); }});
 
     const double top = Twips::fromPixels(toolbar_->height()) + 120;
     wordLabel_ = TeacherControls::label(this, QString(), QStringLiteral("WordLabel"), 240, top, 3600, 330);

@@ -30,11 +30,7 @@ Manager::Manager(QWidget* parent) : TeacherWindow(parent)
 {
     setObjectName(QStringLiteral("Manager"));
     const QString caption = QStringLiteral("Parlevo Teacher Management");
-    WindowStyle::makeFixedDialog(this, caption, 7800, 5940);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    TeacherControls::setUp(this, caption, 7800, 5940, TeacherControls::Frame::Window);
     buildMenuBar();
 
     const double top = kMenuBarTwips;

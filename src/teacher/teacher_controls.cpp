@@ -54,28 +54,48 @@ void mask(QLineEdit* box)
     box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
-QToolBar* toolbar(QWidget* parent, std::initializer_list<Tool> tools)
+void setUp(QWidget* window, const QString& caption, double widthTwips, double heightTwips, Frame frame)
 {
+    WindowStyle::makeFixedDialog(window, caption, widthTwips, heightTwips);
+    if (frame == Frame::Window) {
+        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint);
+    }
+    WindowStyle::setBackgroundColour(window, 0x00FF8080);
+    WindowStyle::addBackgroundPicture(window, QStringLiteral("tessory.jpg"));
+}
+
+QToolBar* listToolbar(QWidget* parent, const QString& exitCaption, const QString& exitTip,
+                      const std::array<std::function<void()>, 6>& actions)
+{
+    const std::pair<QString, QString> tools[] = {
+        {QStringLiteral("Add Word"), QStringLiteral("Add a word to the list")},
+        {QStringLiteral("Delete Word"), QStringLiteral("Delete Selected word")},
+        {QStringLiteral("Edit Word"), QStringLiteral("Edit selected word")},
+        {QStringLiteral("Rename List"), QStringLiteral("Rename this vocabulary list")},
+        {QStringLiteral("Save and Quit"), QStringLiteral("Save changes and quit")},
+        {exitCaption, exitTip},
+    };
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setStyleSheet(QStringLiteral("QToolBar { background: #F1FAEE; border-bottom: 1px solid #2B2D42; spacing: 2px; }"
                                       "QToolButton { font: bold 9pt 'Liberation Sans'; padding: 3px 6px; }"));
-    for (const Tool& t : tools) {
-        QAction* a = bar->addAction(t.caption);
-        a->setObjectName(t.caption);
-        a->setToolTip(t.tip);
+    for (int i = 0; i < 6; ++i) {
+        const auto& [caption, tip] = tools[i];
+        QAction* a = bar->addAction(caption);
+        a->setObjectName(caption);
+        a->setToolTip(tip);
+        QObject::connect(a, &QAction::triggered, parent, actions[i]);
         if (QWidget* w = bar->widgetForAction(a)) {
-            w->setObjectName(t.caption);
-            w->setAccessibleName(t.caption);
+            w->setObjectName(caption);
+            w->setAccessibleName(caption);
         }
     }
     bar->setGeometry(0, 0, parent->width(), bar->sizeHint().height());
     return bar;
 }
-
-QAction* tool(QToolBar* bar, const QString& caption) { return bar->findChild<QAction*>(caption); }
 
 } // namespace TeacherControls
 

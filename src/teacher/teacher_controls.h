@@ -2,9 +2,9 @@
 
 #include <QString>
 #include <QWidget>
-#include <initializer_list>
+#include <array>
+#include <functional>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,14 +22,16 @@ QLineEdit* box(QWidget* parent, const QString& objectName, const QString& access
                double width, double height = 360, int maxLength = 32767);
 void mask(QLineEdit* box);  // typed characters show as "*"
 
-struct Tool {
-    QString caption;
-    QString tip;
-};
-// A toolbar of captioned buttons with tool tips across the top of `parent`; the actions are named
-// after their captions.
-QToolBar* toolbar(QWidget* parent, std::initializer_list<Tool> tools);
-QAction* tool(QToolBar* bar, const QString& caption);
+// The management screens' look: fixed size in twips, centred, blue under the picture tessory.jpg. A
+// Window (rather than a Dialog) is a screen of its own, as the menu and the list windows are.
+enum class Frame { Dialog, Window };
+void setUp(QWidget* window, const QString& caption, double widthTwips, double heightTwips, Frame frame = Frame::Dialog);
+
+// The toolbar of the list windows across the top of `parent`: "Add Word", "Delete Word", "Edit Word",
+// "Rename List", "Save and Quit" and the window's own way out, with their tool tips. The actions are
+// named after their captions and call `actions` in that order.
+QToolBar* listToolbar(QWidget* parent, const QString& exitCaption, const QString& exitTip,
+                      const std::array<std::function<void()>, 6>& actions);
 
 } // namespace TeacherControls
 

@@ -22,6 +22,15 @@ int alerts(const ScriptedPrompts& prompts)
     return n;
 }
 
+// The main menu with a settings file whose line 1 is `line1`, and the gate opened over it.
+PasswordForm* openGateOver(First*& menu, const Doubles& d, const QByteArray& line1)
+{
+    d.writeFile("parlevo.dat", line1 + "\r\nx\r\nSound Off\r\n");
+    menu = First::showMainMenu();
+    openPasswordGate(menu);
+    return findWindow<PasswordForm>();
+}
+
 } // namespace
 
 TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
@@ -38,16 +47,14 @@ TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
     };
     for (const auto& c : cases) {
         Doubles d;
-        d.writeFile("parlevo.dat", c.line1 + "\r\nx\r\nSound Off\r\n");
-        First* menu = First::showMainMenu();
-        openPasswordGate(menu);
+        First* menu = nullptr;
+        auto* gate = openGateOver(menu, d, c.line1);
         EXPECT_EQ(alerts(d.prompts), c.alert ? 1 : 0) << c.line1.constData();
         if (c.alert) {
             EXPECT_EQ(d.prompts.shown.back().text,
                       "The default password for Teacher Management is QUILLBOX. If you plan to use this on a computer "
                       "available to students, you should change the password to keep the files secure.");
         }
-        auto* gate = findWindow<PasswordForm>();
         ASSERT_NE(gate, nullptr);
         type(gate, "EnterPassword", c.typed);
         pressEnter(gate, "EnterPassword");
@@ -61,10 +68,8 @@ TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
 TEST(PasswordGate, WrongPasswordBeepsAndClosesOnlyTheGate)
 {
     Doubles d;
-    d.writeFile("parlevo.dat", "Secret\r\nx\r\nSound Off\r\n");
-    First* menu = First::showMainMenu();
-    openPasswordGate(menu);
-    auto* gate = findWindow<PasswordForm>();
+    First* menu = nullptr;
+    auto* gate = openGateOver(menu, d, "Secret");
     ASSERT_NE(gate, nullptr);
     type(gate, "EnterPassword", "Secre");
     click(gate, "OK");
@@ -77,10 +82,8 @@ TEST(PasswordGate, WrongPasswordBeepsAndClosesOnlyTheGate)
 TEST(PasswordGate, CancelKeepsTheTypedTextAndDoesNotRepeatTheAlert)
 {
     Doubles d;
-    d.writeFile("parlevo.dat", "quillbox\r\nx\r\nSound Off\r\n");
-    First* menu = First::showMainMenu();
-    openPasswordGate(menu);
-    auto* gate = findWindow<PasswordForm>();
+    First* menu = nullptr;
+    auto* gate = openGateOver(menu, d, "quillbox");
     ASSERT_NE(gate, nullptr);
     auto* box = control<QLineEdit>(gate, "EnterPassword");
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);
