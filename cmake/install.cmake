@@ -1,0 +1,34 @@
+# Installing Parlevo: the executable and everything it loads beside it live in one program folder,
+# <prefix>/lib/parlevo; `parlevo` on the PATH is the launcher that seeds the user's data folder.
+include(GNUInstallDirs)
+
+set(PARLEVO_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/parlevo)
+install(TARGETS parlevo RUNTIME DESTINATION ${PARLEVO_INSTALL_DIR})
+install(DIRECTORY ${PARLEVO_PROGRAM_DIR}/images ${PARLEVO_PROGRAM_DIR}/sounds ${PARLEVO_PROGRAM_DIR}/defaults
+        DESTINATION ${PARLEVO_INSTALL_DIR})
+
+# The launcher, pointed at the installed program folder.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/scripts/parlevo-launch\" launcher)
+  string(REPLACE \"# INSTALLED_PROGRAM=\" \"installed_program=\${CMAKE_INSTALL_PREFIX}/${PARLEVO_INSTALL_DIR}/parlevo\" launcher \"\${launcher}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/parlevo-launcher\" \"\${launcher}\")
+")
+install(PROGRAMS ${CMAKE_BINARY_DIR}/parlevo-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME parlevo)
+
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.parlevo.Parlevo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.parlevo.Parlevo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PARLEVO_PROGRAM_DIR}/images/parlevo-icon.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME org.parlevo.Parlevo.png)
+
+set(CPACK_PACKAGE_NAME parlevo)
+set(CPACK_PACKAGE_VENDOR "Parlevo")
+set(CPACK_PACKAGE_CONTACT "Parlevo developers <dev@parlevo.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French vocabulary lists, study activities and word games for the classroom")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation, fonts-dejavu-core, fonts-comic-neue")
+include(CPack)
