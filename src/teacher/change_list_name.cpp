@@ -11,8 +11,7 @@
 ChangeListName::ChangeListName(QWidget* opener) : QWidget(nullptr, Qt::Dialog), opener_(opener)
 {
     setObjectName(QStringLiteral("ChangeListName"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("Change List Name"), 4800, 1740);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
+    TeacherControls::setUp(this, QStringLiteral("Change List Name"), 4800, 1740);
 
     theName_ = TeacherControls::box(this, QStringLiteral("TheName"), QStringLiteral("list name"), 240, 240, 4320, 390);
     theName_->setText(appState().CurrentList);

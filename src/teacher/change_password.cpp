@@ -22,7 +22,7 @@ ChangePassword::ChangePassword(QWidget* parent) : QWidget(parent, Qt::Dialog)
     for (int i = 0; i < 3; ++i) {
         const double top = 300 + i * 600;
         labels_[i] = TeacherControls::label(this, captions[i], QStringLiteral("Label%1").arg(i + 1), 240, top + 30, 2400, 330);
-        WindowStyle::setTextColour(labels_[i], 0x00FFFFFF);
+        WindowStyle::setTextColour(labels_[i], TeacherControls::Ink);
         labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text1_[i] = TeacherControls::box(this, QStringLiteral("Text1(%1)").arg(i), captions[i], 2760, top, 2160, 390, 10);
         if (i > 0)
@@ -38,7 +38,7 @@ ChangePassword::ChangePassword(QWidget* parent) : QWidget(parent, Qt::Dialog)
     success_ = TeacherControls::label(this, QStringLiteral("Password Change Successful!"), QStringLiteral("SuccessLabel"),
                                       240, 600, 4920, 600, 15.75);
     success_->setAlignment(Qt::AlignCenter);
-    WindowStyle::setTextColour(success_, 0x00FFFFFF);
+    WindowStyle::setTextColour(success_, TeacherControls::Ink);
     success_->hide();
     secondOk_ = TeacherControls::button(this, QStringLiteral("OK"), QStringLiteral("OK2"), 2100, 1680);
     connect(secondOk_, &QPushButton::clicked, this, &QWidget::close);

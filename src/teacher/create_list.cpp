@@ -21,7 +21,7 @@ CreateList::CreateList(QWidget* parent) : TeacherWindow(parent)
     auto* prompt = TeacherControls::label(this, QStringLiteral("Type in the Name of your New List"), QStringLiteral("Label1"),
                                           240, 120, 8400, 360, 12);
     prompt->setAlignment(Qt::AlignCenter);
-    WindowStyle::setTextColour(prompt, 0x00FFFFFF);
+    WindowStyle::setTextColour(prompt, TeacherControls::Ink);
     newName_ = TeacherControls::box(this, QStringLiteral("NewName"), QStringLiteral("name of the new list"), 2040, 540, 4800, 390);
     connect(newName_, &QLineEdit::returnPressed, this, &CreateList::confirm);
 

@@ -26,7 +26,7 @@ DeleteList::DeleteList(QWidget* parent) : TeacherWindow(parent)
         240, 720, 6120, 480, 9.75);
     instruction->setAlignment(Qt::AlignCenter);
     for (QLabel* l : {title, instruction})
-        WindowStyle::setTextColour(l, 0x00FFFFFF);
+        WindowStyle::setTextColour(l, TeacherControls::Ink);
 
     theLists_ = new QListWidget(this);
     theLists_->setObjectName(QStringLiteral("TheLists"));

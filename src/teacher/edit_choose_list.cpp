@@ -23,7 +23,7 @@ EditChooseList::EditChooseList(QWidget* parent) : TeacherWindow(parent)
     auto* frame = new QGroupBox(QStringLiteral("Choose a List to View or Edit"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setAccessibleName(frame->title());
-    frame->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; border: 1px solid white; margin-top: 10px; }"
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: #1D3557; font-weight: bold; border: 1px solid #1D3557; margin-top: 10px; }"
                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
     WindowStyle::setTwipsGeometry(frame, 240, 120, 4920, 4260);
     theLists_ = new QListWidget(frame);

@@ -34,7 +34,7 @@ EditList::EditList(QWidget* parent) : TeacherWindow(parent)
 
     const double top = Twips::fromPixels(toolbar_->height()) + 120;
     totalLabel_ = TeacherControls::label(this, QString(), QStringLiteral("TotalLabel"), 240, top, 7920, 360, 12);
-    WindowStyle::setTextColour(totalLabel_, 0x00FFFFFF);
+    WindowStyle::setTextColour(totalLabel_, TeacherControls::Ink);
     wordList_ = new QListWidget(this);
     wordList_->setObjectName(QStringLiteral("WordList"));
     wordList_->setAccessibleName(QStringLiteral("French words of this list"));

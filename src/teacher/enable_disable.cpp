@@ -37,7 +37,7 @@ EnableDisable::EnableDisable(QWidget* manager, QWidget* parent) : QWidget(parent
     auto* heading = TeacherControls::label(this, QStringLiteral("To disable a game, uncheck the box before it."),
                                            QStringLiteral("Label1"), 240, 180, 6720, 420, 12);
     heading->setAlignment(Qt::AlignCenter);
-    WindowStyle::setTextColour(heading, 0x00FFFFFF);
+    WindowStyle::setTextColour(heading, TeacherControls::Ink);
 
     const auto offered = SwitchFile::readOffered(
         TextFile::readLines(SwitchFile::pathIn(Folders::workingFolder())).value_or(QStringList{}));
@@ -54,7 +54,7 @@ EnableDisable::EnableDisable(QWidget* manager, QWidget* parent) : QWidget(parent
         text->setObjectName(QStringLiteral("ActLabel(%1)").arg(i));
         text->setAccessibleName(caption);
         text->setFont(WindowStyle::serif(12));
-        WindowStyle::setTextColour(text, 0x00FFFFFF);
+        WindowStyle::setTextColour(text, TeacherControls::Ink);
         WindowStyle::setTwipsGeometry(text, left + 360, top, 2700, 360);
         actCheck_[i] = box;
     }

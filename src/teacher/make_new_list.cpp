@@ -45,7 +45,7 @@ MakeNewList::MakeNewList(QWidget* parent) : TeacherWindow(parent)
     auto* hint = TeacherControls::label(this, QStringLiteral("(Double-Click a word to Edit)"), QStringLiteral("Label4"), 4080,
                                         top + 1290, 3840, 330, 8.25, false);
     for (QLabel* l : {wordLabel_, meaningLabel, instructions, totalWordsLabel_, hint})
-        WindowStyle::setTextColour(l, 0x00FFFFFF);
+        WindowStyle::setTextColour(l, TeacherControls::Ink);
 
     wordList1_ = new QListWidget(this);
     wordList1_->setObjectName(QStringLiteral("WordList1"));

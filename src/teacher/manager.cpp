@@ -37,7 +37,7 @@ Manager::Manager(QWidget* parent) : TeacherWindow(parent)
     auto* title = TeacherControls::label(this, caption, QStringLiteral("Title"), 1200, top + 240, 5400, 840, 18);
     title->setFont(WindowStyle::serif(18));
     title->setAlignment(Qt::AlignCenter);
-    WindowStyle::setTextColour(title, 0x0000FFFF);
+    WindowStyle::setTextColour(title, 0x004639E6);
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("Picture%1").arg(i + 1));

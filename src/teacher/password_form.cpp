@@ -28,6 +28,8 @@ PasswordForm::PasswordForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* prompt = TeacherControls::label(this, QStringLiteral("Please enter the password to access Teacher Management"),
                                           QStringLiteral("Label1"), 240, 180, 4320, 600, 9.75);
     prompt->setAlignment(Qt::AlignCenter);
+    // The festive picture is busy: the question sits on a pale card to stay readable.
+    prompt->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 215); color: #1D3557; border-radius: 4px; }"));
     enterPassword_ = TeacherControls::box(this, QStringLiteral("EnterPassword"), QStringLiteral("password"), 1080, 960, 2640,
                                           390, 10);
     TeacherControls::mask(enterPassword_);

@@ -22,6 +22,9 @@ QLineEdit* box(QWidget* parent, const QString& objectName, const QString& access
                double width, double height = 360, int maxLength = 32767);
 void mask(QLineEdit* box);  // typed characters show as "*"
 
+// Text on the management screens' light picture.
+constexpr quint32 Ink = 0x0057351D;
+
 // The management screens' look: fixed size in twips, centred, blue under the picture tessory.jpg. A
 // Window (rather than a Dialog) is a screen of its own, as the menu and the list windows are.
 enum class Frame { Dialog, Window };

@@ -17,12 +17,11 @@ WordPairDialog::WordPairDialog(const Texts& texts, QWidget* editor) : QWidget(nu
 {
     setObjectName(texts.objectName);
     const double stripTop = 1200 + texts.englishHeight;
-    WindowStyle::makeFixedDialog(this, texts.caption, 8040, stripTop + 1620 + 840);
-    WindowStyle::setBackgroundColour(this, 0x00FF8080);
+    TeacherControls::setUp(this, texts.caption, 8040, stripTop + 1620 + 840);
 
     for (QLabel* l : {TeacherControls::label(this, texts.frenchLabel, QStringLiteral("Label1"), 240, 120, 3600, 330),
                       TeacherControls::label(this, texts.englishLabel, QStringLiteral("Label2"), 240, 780, 3600, 330)})
-        WindowStyle::setTextColour(l, 0x00FFFFFF);
+        WindowStyle::setTextColour(l, TeacherControls::Ink);
     french_ = TeacherControls::box(this, texts.frenchBox, texts.frenchLabel, 240, 420, 7560);
     english_ = TeacherControls::box(this, texts.englishBox, texts.englishLabel, 240, 1080, 7560, texts.englishHeight);
 
