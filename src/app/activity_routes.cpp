@@ -1,5 +1,10 @@
 #include "app/activity_routes.h"
 
+#include "games/asteroids/rock_crusher_options.h"
+#include "games/concentration/con_skill.h"
+#include "games/hangman/hangman_window.h"
+#include "games/safecracker/safe_cracker_window.h"
+#include "games/scramble/scramble_window.h"
 #include "games/wordsearch/word_search_options.h"
 
 namespace {
@@ -16,14 +21,14 @@ struct Route {
 const Route kRoutes[] = {
     {"Quiz", nullptr, Chooser::Stays},
     {"Flash Cards", nullptr, Chooser::Stays},
-    {"Hangman", nullptr, Chooser::Closes},
-    {"Scramble", nullptr, Chooser::Closes},
-    {"Concentration", nullptr, Chooser::Stays},
+    {"Hangman", &openHangman, Chooser::Closes},
+    {"Scramble", &openScramble, Chooser::Closes},
+    {"Concentration", &openConcentration, Chooser::Stays},
     {"Letter Drop", nullptr, Chooser::Stays},
     {"Word Zap", nullptr, Chooser::Stays},
-    {"Safe Cracker", nullptr, Chooser::Closes},
+    {"Safe Cracker", &openSafeCracker, Chooser::Closes},
     {"Word Search", &openWordSearchOptions, Chooser::Stays},
-    {"Asteroid Blast", nullptr, Chooser::Stays},
+    {"Asteroid Blast", &openAsteroidsOptions, Chooser::Stays},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/high_scores.h"
 
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 
@@ -144,5 +145,19 @@ bool write(const QString& folder, int recordNumber, const HighScoreRecord& recor
 }
 
 void remove(const QString& folder) { QFile::remove(pathIn(folder)); }
+
+int insertScore(const QString& folder, int recordNumber, std::int32_t score, const QString& initials,
+                HighScoreRecord* result, QString* error)
+{
+    DataLock lock(folder);
+    HighScoreRecord record = read(folder, recordNumber);
+    const int place = record.placeFor(score);
+    if (place == 0)
+        return 0;
+    record.insert(place, initials, score);
+    if (result)
+        *result = record;
+    return write(folder, recordNumber, record, error) ? place : 0;
+}
 
 } // namespace HighScoreFile

@@ -59,4 +59,11 @@ bool write(const QString& folder, int recordNumber, const HighScoreRecord& recor
 // Clearing the tables: deletes the file; nothing happens when there is none.
 void remove(const QString& folder);
 
+// The locked end of a top-ten insertion: under the data folder's lock, reads the record as the file
+// holds it now (another copy of the program may have changed it), places the score, stores the
+// initials and writes the record back. Returns the place, 0 when the score no longer places (nothing
+// is written then) or when the file could not be written (error says why).
+int insertScore(const QString& folder, int recordNumber, std::int32_t score, const QString& initials,
+                HighScoreRecord* result = nullptr, QString* error = nullptr);
+
 } // namespace HighScoreFile

@@ -4,4 +4,5 @@ parlevo_sources(
     word_list_file.cpp
     settings_file.cpp
     high_scores.cpp
+    word_draw.cpp
 )

@@ -3,7 +3,6 @@
 #include "app/activity_table.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
-#include "platform/data_lock.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
@@ -124,25 +123,18 @@ bool InsertHighScore(std::int32_t score, const QString& promptStart)
                            QStringLiteral(" in the high score records! Enter your initials.");
     const QString initials = Services::prompts().input(QStringLiteral("Parlevo"), prompt).value_or(QString());
 
-    // Another copy of the program may have written the table while the initials were typed: place the
-    // score again against what the file holds now, under the data folder's lock.
+    // Another copy of the program may have written the table while the initials were typed: the score
+    // is placed again against what the file holds now.
     QString error;
-    bool written = true;
-    {
-        DataLock lock(state.DataFolder);
-        record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
-        const int finalPlace = record.placeFor(score);
-        if (finalPlace == 0)
+    if (HighScoreFile::insertScore(state.DataFolder, state.ActivityIndex, score, initials, &record, &error) == 0) {
+        if (error.isEmpty())
             return false;
-        record.insert(finalPlace, initials, score);
-        written = HighScoreFile::write(state.DataFolder, state.ActivityIndex, record, &error);
+        Services::prompts().ok(QStringLiteral("Parlevo"), error);
     }
     for (int k = 0; k <= HighScoreRecord::Entries; ++k) {
         state.HighNames[k] = record.name(k);
         state.HighScores[k] = record.score(k);
     }
-    if (!written)
-        Services::prompts().ok(QStringLiteral("Parlevo"), error);
     HighScoreForm::showTable();
     return true;
 }

@@ -156,9 +156,11 @@ void closeWhenOtherWindowActivates(QWidget* window)
     new ActivationWatcher(window, [](QWidget* w) { w->close(); });
 }
 
-void stayInFront(QWidget* window, bool beep)
+void stayInFront(QWidget* window, bool beep, std::function<bool()> onlyWhile)
 {
-    new ActivationWatcher(window, [beep](QWidget* w) {
+    new ActivationWatcher(window, [beep, onlyWhile = std::move(onlyWhile)](QWidget* w) {
+        if (onlyWhile && !onlyWhile())
+            return;
         w->raise();
         w->activateWindow();
         if (beep)

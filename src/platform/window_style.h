@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -36,7 +38,9 @@ void setTwipsGeometry(QWidget* widget, double left, double top, double width, do
 // Windows that close, or come back to the front, when another window of the program becomes
 // active. Message and input boxes that a window raises itself do not count.
 void closeWhenOtherWindowActivates(QWidget* window);
-void stayInFront(QWidget* window, bool beep);
+// `onlyWhile`, when given, is asked each time: the window comes back only while it says so (a window
+// that gives way to another window that stays in front, such as the high-score table).
+void stayInFront(QWidget* window, bool beep, std::function<bool()> onlyWhile = {});
 void markAsPrompt(QWidget* promptWindow);
 
 } // namespace WindowStyle

@@ -23,6 +23,9 @@ QString SdlSound::soundFontPath()
 
 SdlSound::SdlSound()
 {
+    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the program could not
+    // be stopped from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

@@ -1,17 +1,17 @@
 #include "sound/sound_switch.h"
 
 #include <QAction>
-#include <QMenuBar>
+#include <QWidget>
 
-SoundSwitch::SoundSwitch(QMenuBar* bar, QObject* parent, const QString& startCaption, const QString& onCaption,
+SoundSwitch::SoundSwitch(QWidget* menu, QObject* parent, const QString& startCaption, const QString& onCaption,
                          const QString& offCaption)
     : QObject(parent), onCaption_(onCaption), offCaption_(offCaption)
 {
-    action_ = bar->addAction(startCaption);
+    action_ = menu->addAction(startCaption);
     action_->setObjectName(QStringLiteral("SoundSwitch"));
     action_->setCheckable(true);
     action_->setChecked(false);
-    // A top-level menu item flips on each click.
+    // The item flips on each click.
     connect(action_, &QAction::triggered, this, [this](bool checked) {
         action_->setText(checked ? onCaption_ : offCaption_);
         emit toggled(checked);

@@ -4,16 +4,16 @@
 #include <QString>
 
 class QAction;
-class QMenuBar;
-class QMenu;
+class QWidget;
 
-// A screen's own sound switch: a checkable menu item whose caption tells its state. It starts
+// A screen's own sound switch: a checkable menu item (on the menu bar itself or inside one of its
+// menus) whose caption tells its state. It starts
 // unchecked with `startCaption`; each click flips it and shows `onCaption` or `offCaption`.
 // The common captions are "Son-- Non", "Sonde-- Oui" and "Sonde-- Non".
 class SoundSwitch : public QObject {
     Q_OBJECT
 public:
-    SoundSwitch(QMenuBar* bar, QObject* parent, const QString& startCaption = QStringLiteral("Son-- Non"),
+    SoundSwitch(QWidget* menu, QObject* parent, const QString& startCaption = QStringLiteral("Son-- Non"),
                 const QString& onCaption = QStringLiteral("Sonde-- Oui"),
                 const QString& offCaption = QStringLiteral("Sonde-- Non"));
 

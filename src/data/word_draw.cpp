@@ -1,0 +1,28 @@
+#include "data/word_draw.h"
+
+#include "data/app_state.h"
+#include "platform/random.h"
+
+#include <algorithm>
+
+WordDraw DrawShortWord(const AppState& state, int maxLength, bool reseedEachDraw)
+{
+    WordDraw draw;
+    const int count = state.WordCount;
+    if (count <= 0 || count > AppState::MaxWords)
+        return draw;
+
+    auto drawOnce = [&] {
+        if (reseedEachDraw)
+            Randomize();
+        draw.index = std::clamp(RandomOneTo(count), 1, count);
+    };
+    const int limit = 2 * count;
+    drawOnce();
+    while (state.FrenchWords[draw.index].size() > maxLength && draw.redraws <= limit) {
+        drawOnce();
+        ++draw.redraws;
+    }
+    draw.found = draw.redraws <= limit;
+    return draw;
+}

@@ -1,0 +1,12 @@
+parlevo_sources(
+  CORE
+    asteroid_rules.cpp
+    asteroid_field.cpp
+    asteroid_sound.cpp
+    star_field.cpp
+  UI
+    sdl_wave_mixer.cpp
+    asteroid_routes.cpp
+    rock_crusher_options.cpp
+    rock_crusher.cpp
+)

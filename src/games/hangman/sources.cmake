@@ -1,0 +1,10 @@
+parlevo_sources(
+  CORE
+    hangman_game.cpp
+  UI
+    hangman_window.cpp
+    you_win.cpp
+    lose_form.cpp
+    word_result_window.cpp
+    game_menu.cpp
+)

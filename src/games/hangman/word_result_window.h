@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+// The small window that ends a round of a word game: the word and its meaning, and "Voulez-vous jouer
+// encore?" with "Oui" and "Non". It stays in front of the program's other windows, and closing it with
+// its close box ends the program. Each game's result window is a subclass that fills in the look and
+// says what "Oui" and "Non" do.
+class WordResultWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        QString objectName;
+        QString caption;
+        QString title;     // a title line above the word; none when empty
+        QString picture;   // a picture on the left; none when empty
+        QString timeLine;  // a line under the meaning; none when empty
+    };
+
+    WordResultWindow(const Look& look, std::function<void()> again, std::function<void()> stop,
+                     std::function<bool()> stayInFrontWhile = {});
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void finish(const std::function<void()>& next);
+
+    std::function<void()> again_;
+    std::function<void()> stop_;
+    bool closingByButton_ = false;
+};

@@ -1,0 +1,69 @@
+#include "games/safecracker/safe_cracker_rules.h"
+
+#include "data/app_state.h"
+#include "platform/random.h"
+
+#include <cmath>
+
+namespace SafeCrackerRules {
+
+bool playable(const QString& word) { return word.size() >= 2 && word.size() <= Boxes; }
+
+int chooseWord(const AppState& state)
+{
+    if (state.WordCount <= 0)
+        return 0;
+    const int count = std::min(state.WordCount, AppState::MaxWords);
+    Randomize();
+    int index = RandomOneTo(count);
+    int redraws = 0;
+    while (!playable(state.FrenchWords[index])) {
+        if (++redraws > 2 * count)
+            return 0;
+        index = RandomOneTo(count);
+    }
+    return index;
+}
+
+QString scramble(const QString& word)
+{
+    const qsizetype length = word.size();
+    QString result;
+    std::vector<bool> taken(length, false);
+    Randomize();
+    while (result.size() < length) {
+        const auto p = static_cast<qsizetype>(std::floor(Rnd() * length + 1));
+        if (p >= 1 && p <= length && !taken[p - 1]) {
+            taken[p - 1] = true;
+            result.append(word[p - 1]);
+        }
+    }
+    return result;
+}
+
+std::vector<SwapFrame> swapFrames(double left, double neighbourLeft)
+{
+    std::vector<SwapFrame> frames;
+    for (double s = 1; s <= FullWidth; s += Step)
+        frames.push_back({left + s, FullWidth - s, false});
+    for (double s = 1; s <= FullWidth; s += Step)
+        frames.push_back({neighbourLeft - s, s, true});
+    return frames;
+}
+
+std::int32_t score(int length, int clicks, int seconds)
+{
+    // 32-bit arithmetic as the table stores it; the products stay far inside its range for a row of
+    // 20 boxes and 16-bit counters.
+    return static_cast<std::int32_t>(3000 * length - 500 * clicks - 500 * seconds);
+}
+
+QString crackedMessage(int seconds, int clicks, std::int32_t score)
+{
+    return QStringLiteral("Great job! You did this crack in ") + QString::number(seconds) +
+           QStringLiteral(" seconds with ") + QString::number(clicks) +
+           QStringLiteral(" clicks.  You earned a score of ") + QString::number(score) +
+           QStringLiteral("!  Click the <Restart> button to try another.");
+}
+
+} // namespace SafeCrackerRules

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct AppState;
+
+// The rules of Safe cracker, without widgets: which word is played, its scramble, the swap
+// animation's steps and the score.
+namespace SafeCrackerRules {
+
+constexpr int Boxes = 20;         // the row holds at most 20 characters
+constexpr double BoxWidth = 600;  // twips between the left edges of neighbouring boxes
+constexpr double FullWidth = 615; // a box's full width, which the swap animation works from
+constexpr double Step = 200;
+
+// A word fits the board when it has 2 to 20 characters: a longer one has no room and a single
+// character has no dial to turn.
+bool playable(const QString& word);
+
+// Draws a word index (1 to WordCount) the way Scramble does: draw, and draw again while the word does
+// not fit, giving up once the redraws exceed 2 x WordCount. 0 when no word was found.
+int chooseWord(const AppState& state);
+
+// A random order of the word's characters: positions are drawn until every one is taken. Re-seeds
+// the generator first. It can spell the word itself.
+QString scramble(const QString& word);
+
+// One frame of the swap animation of boxes k and k + 1: the left and width of box k and the width of
+// box k + 1 (whose left edge never moves), in twips.
+struct SwapFrame {
+    double leftOfFirst;
+    double width;
+    bool swapped;  // the captions have been exchanged (the growing half)
+};
+// The boxes shrink towards their shared edge, trade captions, then grow back: `left` is box k's left
+// before the click, `neighbourLeft` box k + 1's.
+std::vector<SwapFrame> swapFrames(double left, double neighbourLeft);
+
+std::int32_t score(int length, int clicks, int seconds);
+
+QString crackedMessage(int seconds, int clicks, std::int32_t score);
+
+} // namespace SafeCrackerRules

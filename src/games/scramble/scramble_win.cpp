@@ -1,0 +1,58 @@
+#include "games/scramble/scramble_win.h"
+
+#include "data/app_state.h"
+#include "data/high_scores.h"
+#include "dialogs/high_score_form.h"
+#include "games/scramble/scramble_turn.h"
+#include "games/scramble/scramble_window.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <climits>
+#include <QPointer>
+
+namespace {
+
+WordResultWindow::Look look()
+{
+    WordResultWindow::Look l;
+    l.objectName = QStringLiteral("ScrambleWin");
+    l.caption = QStringLiteral("Vous avez gagn\u00E9!");
+    l.title = l.caption;
+    l.timeLine = QStringLiteral("Temps: ") + signSpaced(appState().ScrambleSeconds) + QStringLiteral(" secondes.");
+    return l;
+}
+
+// The win window gives way to the high-score table while that is open.
+bool highScoresHidden()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<HighScoreForm*>(w) && w->isVisible())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ScrambleWin::ScrambleWin(Scramble* game)
+    : WordResultWindow(
+          look(), [g = QPointer<Scramble>(game)] { Scramble::playAgain(g); },
+          [g = QPointer<Scramble>(game)] { Scramble::backToMainMenu(g); }, &highScoresHidden)
+{
+    if (game)
+        game->setEnabled(false);
+    scoreTimer_ = new Timer(this, 10, true);
+    scoreTimer_->setObjectName(QStringLiteral("ScoreTimer"));
+    connect(scoreTimer_, &Timer::timeout, this, &ScrambleWin::recordScore);
+}
+
+void ScrambleWin::recordScore()
+{
+    scoreTimer_->stop();
+    AppState& state = appState();
+    const std::int64_t total = std::int64_t{state.Score} + ScrambleTurn::winPoints(state.CurrentFrench, state.ScrambleSeconds);
+    state.Score = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+    InsertHighScore(state.Score);
+}

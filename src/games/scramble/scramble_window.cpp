@@ -1,0 +1,231 @@
+#include "games/scramble/scramble_window.h"
+
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "data/word_draw.h"
+#include "data/word_list_file.h"
+#include "dialogs/accent_strip.h"
+#include "dialogs/error_notice.h"
+#include "dialogs/give_hint.h"
+#include "games/hangman/game_menu.h"
+#include "games/scramble/scramble_lose.h"
+#include "games/scramble/scramble_win.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 kTextColour = 0x0057351D;  // navy on the light background
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    label->setFont(font);
+    WindowStyle::setTextColour(label, kTextColour);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(WindowStyle::serif(14.25, true));
+    button->resize(Twips::size(1800, 540));
+    return button;
+}
+
+void placeTwips(QWidget* w, double left, double top) { w->move(Twips::point(left, top)); }
+double widthTwips(const QWidget* w) { return Twips::fromPixels(w->width()); }
+double heightTwips(const QWidget* w) { return Twips::fromPixels(w->height()); }
+
+} // namespace
+
+Scramble::Scramble(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Scramble"));
+    WindowStyle::makePlayWindow(this, QStringLiteral("Embrouillement!"), 0x00EEFAF1);
+    AppState& state = appState();
+    state.Score = 0;
+    buildControls();
+    layoutControls();
+
+    state.ScrambleSeconds = 0;
+    clock_->start();
+
+    LoadCurrentList();
+    Randomize();
+    const WordDraw draw = DrawShortWord(state, ScrambleTurn::MaxLength, false);
+    if (draw.index > 0) {
+        state.CurrentFrench = state.FrenchWords[draw.index];
+        state.CurrentEnglish = state.EnglishWords[draw.index];
+    }
+    if (!draw.found) {
+        clock_->stop();
+        return;  // the caller shows the notice
+    }
+    hasWord_ = true;
+    label1_->setText(ScrambleTurn::scramble(state.CurrentFrench));
+    label1_->setAccessibleName(label1_->text());
+}
+
+Scramble* Scramble::startTurn()
+{
+    auto* window = new Scramble;
+    if (!window->hasWord()) {
+        delete window;
+        Error::showNotice();
+        return nullptr;
+    }
+    window->show();
+    window->activateWindow();
+    window->guess_->setFocus();
+    return window;
+}
+
+void openScramble(QWidget*) { Scramble::startTurn(); }
+
+void Scramble::playAgain(Scramble* game)
+{
+    if (game)
+        game->close();
+    startTurn();
+}
+
+void Scramble::backToMainMenu(Scramble* game)
+{
+    First::showMainMenu();
+    if (game)
+        game->close();
+}
+
+QString Scramble::scrambled() const { return label1_->text(); }
+
+void Scramble::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client);
+    addGameMenu(menuBar(), this);
+
+    background_ = WindowStyle::addBackgroundPicture(client, QStringLiteral("et1.jpg"));
+    background_->setAccessibleName(QStringLiteral("shuffled tiles"));
+
+    label2_ = makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Unscramble this word:"), WindowStyle::serif(18, true));
+
+    label1_ = new QLabel(client);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setFont(WindowStyle::serif(36, true));
+    label1_->setStyleSheet(QStringLiteral("QLabel { background: #C0FFC0; color: #800000; border: 3px solid #2B2D42; }"));
+
+    label3_ = makeLabel(client, QStringLiteral("Label3"), QStringLiteral("Your Guess:"), WindowStyle::serif(18, true));
+
+    guess_ = new QLineEdit(client);
+    guess_->setObjectName(QStringLiteral("Guess"));
+    guess_->setAccessibleName(QStringLiteral("Your Guess:"));
+    guess_->setAlignment(Qt::AlignCenter);
+    guess_->setFont(WindowStyle::serif(27.75, true));
+    connect(guess_, &QLineEdit::returnPressed, this, [this] { guess(ScrambleTurn::Way::EnterKey); });
+
+    enter_ = makeButton(client, QStringLiteral("Entrez"), QStringLiteral("Entrez"));
+    connect(enter_, &QPushButton::clicked, this, [this] { guess(ScrambleTurn::Way::EntrezButton); });
+
+    hint_ = makeButton(client, QStringLiteral("Aide"), QStringLiteral("Aide"));
+    connect(hint_, &QPushButton::clicked, this, [] {
+        GiveHint::showHint();
+        appState().Score -= ScrambleTurn::HintCost;
+    });
+
+    giveUp_ = makeButton(client, QStringLiteral("JeRenonce"), QStringLiteral("Je Renonce"));
+    connect(giveUp_, &QPushButton::clicked, this, &Scramble::giveUp);
+
+    label5_ = makeLabel(client, QStringLiteral("Label5"), QStringLiteral("Temps:"), WindowStyle::serif(18, true));
+    label5_->adjustSize();
+    label4_ = makeLabel(client, QStringLiteral("Label4"), QStringLiteral("0"), WindowStyle::serif(18, true));
+    label4_->setAccessibleName(QStringLiteral("seconds"));
+    label4_->resize(Twips::size(1000, heightTwips(label5_)));
+
+    strip_ = new AccentStrip(AccentStrip::Layout::Row, client);
+    WindowStyle::setTextColour(strip_, kTextColour);
+    connect(strip_, &AccentStrip::letterClicked, this, [this](QChar letter) { guess_->setText(guess_->text() + letter); });
+
+    clock_ = new Timer(this, 1000, false);
+    clock_->setObjectName(QStringLiteral("Clock"));
+    connect(clock_, &Timer::timeout, this, &Scramble::tick);
+}
+
+void Scramble::layoutControls()
+{
+    const QSize screen = WindowStyle::screenSize();
+    const double w = Twips::fromPixels(screen.width());
+    const double h = Twips::fromPixels(screen.height() - menuBar()->sizeHint().height());
+    background_->setGeometry(QRect(QPoint(0, 0), Twips::size(w, h)));
+
+    const double left = w / 5;
+    const double width = w - 2 * (w / 5);
+    const double guessHeight = 750;
+    WindowStyle::setTwipsGeometry(guess_, left, h / 2, width, guessHeight);
+    WindowStyle::setTwipsGeometry(label3_, left, h / 2 - 450, width, 450);
+    WindowStyle::setTwipsGeometry(label1_, left, h / 2 - 2300, width, 1100);
+    WindowStyle::setTwipsGeometry(label2_, left, h / 2 - 2750, width, 450);
+    placeTwips(enter_, w / 2 - widthTwips(enter_) / 2, h / 2 + 2 * guessHeight);
+
+    const double stripHeight = Twips::fromPixels(strip_->height());
+    const double stripTop = h - 2.1 * stripHeight;
+    placeTwips(strip_, (w - Twips::fromPixels(strip_->width())) / 2, stripTop);
+
+    // The clock row sits a fifth of the height from the bottom, but never on the strip.
+    const double clockTop = std::min(h - h / 5, stripTop - heightTwips(label5_) - 150);
+    const double pairWidth = widthTwips(label5_) + widthTwips(label4_);
+    placeTwips(label5_, w / 2 - pairWidth / 2, clockTop);
+    placeTwips(label4_, w / 2 - pairWidth / 2 + widthTwips(label5_) + 60, clockTop);
+
+    const double buttonTop = clockTop + heightTwips(label4_) / 2 - heightTwips(hint_) / 2;
+    placeTwips(hint_, left, buttonTop);
+    placeTwips(giveUp_, w - left - widthTwips(giveUp_), buttonTop);
+}
+
+void Scramble::guess(ScrambleTurn::Way way)
+{
+    const QString text = guess_->text();
+    if (text.isEmpty()) {
+        Services::prompts().beep();
+        if (way == ScrambleTurn::Way::EntrezButton)
+            guess_->setFocus();
+        return;
+    }
+    clock_->stop();
+    if (ScrambleTurn::isRight(text, appState().CurrentFrench, way))
+        (new ScrambleWin(this))->show();
+    else
+        (new ScrambleLose(this))->show();
+}
+
+void Scramble::giveUp() { (new ScrambleLose(this))->show(); }
+
+void Scramble::tick()
+{
+    AppState& state = appState();
+    ++state.ScrambleSeconds;
+    label4_->setText(QString::number(state.ScrambleSeconds));
+}
+
+bool Scramble::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && guess_)
+        guess_->setFocus();
+    return QMainWindow::event(event);
+}

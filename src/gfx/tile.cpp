@@ -1,0 +1,63 @@
+#include "gfx/tile.h"
+
+#include "platform/twips.h"
+
+cTile::cTile() : bitmap_(std::make_unique<cBitmap>()) {}
+
+cTile::~cTile() { clear(); }
+
+void cTile::TileObject()
+{
+    if (!render_)
+        return;
+    const int width = static_cast<int>(render_->ScaleWidth()) / static_cast<int>(Twips::perPixel());
+    const int height = static_cast<int>(render_->ScaleHeight()) / static_cast<int>(Twips::perPixel());
+    TileDC(render_->hdc(), width, height);
+}
+
+void cTile::TileDC(mGDI::HDC lHDC, int lWidth, int lHeight) const
+{
+    const int stepX = bitmap_ ? bitmap_->Width() : 0;
+    const int stepY = bitmap_ ? bitmap_->Height() : 0;
+    // An empty tile would never advance; the area keeps what it had.
+    if (stepX <= 0 || stepY <= 0)
+        return;
+    for (int y = 0; y <= lHeight; y += stepY) {
+        for (int x = 0; x <= lWidth; x += stepX)
+            bitmap_->RenderBitmap(lHDC, x, y, mGDI::SRCCOPY);
+    }
+}
+
+void cTile::setFileName(const QString& sFileName)
+{
+    if (sFileName == fileName_)
+        return;
+    if (sFileName.isEmpty()) {
+        clear();
+        return;
+    }
+    if (!initialised()) {
+        ErrorHook(1, QStringLiteral("Object not initialised"));
+        return;
+    }
+    if (!bitmap_)
+        bitmap_ = std::make_unique<cBitmap>();
+    if (bitmap_->CreateFromFile(sFileName))
+        fileName_ = sFileName;
+}
+
+void cTile::setPicture(const QImage& oPic)
+{
+    clear();
+    bitmap_ = std::make_unique<cBitmap>();
+    bitmap_->CreateFromPicture(oPic);
+}
+
+void cTile::ErrorHook(int, const QString&) {}
+
+void cTile::clear()
+{
+    bitmap_.reset();
+    render_ = nullptr;
+    fileName_.clear();
+}

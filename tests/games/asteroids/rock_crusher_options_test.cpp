@@ -1,0 +1,84 @@
+#include "asteroid_fixture.h"
+#include "games/asteroids/rock_crusher.h"
+#include "games/asteroids/rock_crusher_options.h"
+#include "platform/timer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+struct OptionsTest : ::testing::Test, AsteroidFixture {
+    QWidget* chooser = nullptr;
+    RockCrusherOptions* options = nullptr;
+
+    void open()
+    {
+        chooser = new QWidget;
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        chooser->show();
+        openAsteroidsOptions(chooser);
+        options = findWindow<RockCrusherOptions>();
+        ASSERT_NE(options, nullptr);
+    }
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return options->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+} // namespace
+
+TEST_F(OptionsTest, StartsFromTheSoundSettingWithEnglishShownStarsOffSpeedOne)
+{
+    appState().SoundOn = 1;
+    open();
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Astéroïdes Options"));
+    EXPECT_TRUE(child<QRadioButton>("SoundONOp")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("Option3")->isChecked());
+    EXPECT_EQ(child<QScrollBar>("SpeedBar")->value(), 1);
+    closeAllWindows();
+    appState().SoundOn = 0;
+    open();
+    EXPECT_TRUE(child<QRadioButton>("SoundOFFOp")->isChecked());
+}
+
+TEST_F(OptionsTest, ContinuezTakesTheChoicesOpensTheGameAndClosesTheChooser)
+{
+    open();
+    QPointer<QWidget> chooserAlive = chooser;
+    for (const char* label : {"Label1", "Label4", "Label10"})
+        QTest::mouseClick(child<QLabel>(label), Qt::LeftButton);
+    child<QScrollBar>("SpeedBar")->setValue(5);
+    RockCrusher::HaltLoop = true;
+    child<QPushButton>("Command1")->click();
+    const AppState& s = appState();
+    EXPECT_TRUE(s.GameSoundOn);
+    EXPECT_FALSE(s.ShowEnglish);
+    EXPECT_TRUE(s.ShowStars);
+    EXPECT_EQ(s.GameSpeed, 5);
+    EXPECT_FALSE(RockCrusher::HaltLoop);
+    RockCrusher* game = findWindow<RockCrusher>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->starTimer()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chooserAlive.isNull());
+    EXPECT_EQ(findWindow<RockCrusherOptions>(), nullptr);
+}
+
+TEST_F(OptionsTest, ArreteLeavesTheChooserAndTheSettings)
+{
+    open();
+    appState().GameSpeed = 3;
+    QTest::mouseClick(child<QLabel>("Label2"), Qt::LeftButton);
+    EXPECT_TRUE(child<QRadioButton>("SoundOFFOp")->isChecked());
+    child<QPushButton>("Command2")->click();
+    EXPECT_EQ(findWindow<RockCrusherOptions>(), nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(appState().GameSpeed, 3);
+    EXPECT_EQ(findWindow<RockCrusher>(), nullptr);
+}

@@ -1,0 +1,167 @@
+#include "gfx/bitmap.h"
+#include "gfx/gdi.h"
+#include "gfx/tile.h"
+
+#include <gtest/gtest.h>
+
+using namespace mGDI;
+
+namespace {
+
+SurfacePtr colour(int w, int h, QRgb fill)
+{
+    SurfacePtr s;
+    EXPECT_TRUE(CreateSurface(false, s, w, h));
+    s->image.fill(0xFF000000 | fill);
+    return s;
+}
+
+SurfacePtr mono(int w, int h, bool one)
+{
+    SurfacePtr s;
+    EXPECT_TRUE(CreateSurface(true, s, w, h));
+    s->image.fill(one ? 0xFFFFFFFF : 0xFF000000);
+    return s;
+}
+
+} // namespace
+
+TEST(RasterCodes, ColourToColourCombineEveryBit)
+{
+    struct Case {
+        quint32 rop;
+        QRgb expected;
+    };
+    const QRgb dest = 0x0F33CC, src = 0x3C5A0F;
+    for (const Case& c : {Case{SRCCOPY, src}, Case{SRCPAINT, dest | src}, Case{SRCAND, dest & src},
+                          Case{SRCINVERT, dest ^ src}, Case{WHITENESS, 0xFFFFFF}}) {
+        auto d = colour(2, 2, dest);
+        auto s = colour(2, 2, src);
+        BitBlt(d.get(), 0, 0, 2, 2, s.get(), 0, 0, c.rop);
+        EXPECT_EQ(GetPixel(d.get(), 1, 1), c.expected) << std::hex << c.rop;
+    }
+}
+
+TEST(RasterCodes, ColourToMonochromeGivesOneOnTheSourceBackground)
+{
+    auto s = colour(3, 1, 0x123456);
+    SetPixel(s.get(), 1, 0, 0x00FF00);
+    SetPixel(s.get(), 2, 0, 0xFFFFFF);
+    auto m = mono(3, 1, false);
+    BitBlt(m.get(), 0, 0, 3, 1, s.get(), 0, 0, SRCCOPY);  // background white by default
+    EXPECT_EQ(GetPixel(m.get(), 0, 0), 0u);
+    EXPECT_EQ(GetPixel(m.get(), 1, 0), 0u);
+    EXPECT_EQ(GetPixel(m.get(), 2, 0), 0xFFFFFFu);
+    s->backColour = 0xFF00FF00;
+    BitBlt(m.get(), 0, 0, 3, 1, s.get(), 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(m.get(), 0, 0), 0u);
+    EXPECT_EQ(GetPixel(m.get(), 1, 0), 0xFFFFFFu);
+    EXPECT_EQ(GetPixel(m.get(), 2, 0), 0u);
+}
+
+TEST(RasterCodes, MonochromeToColourUsesTheDestinationColours)
+{
+    auto m = mono(2, 1, false);
+    SetPixel(m.get(), 1, 0, 0xFFFFFF);
+    auto d = colour(2, 1, 0x808080);
+    d->backColour = 0xFF0000FF;
+    d->textColour = 0xFF00FF00;
+    BitBlt(d.get(), 0, 0, 2, 1, m.get(), 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(d.get(), 0, 0), 0x00FF00u);  // 0 → text colour
+    EXPECT_EQ(GetPixel(d.get(), 1, 0), 0x0000FFu);  // 1 → background colour
+
+    auto painted = colour(2, 1, 0x102030);
+    BitBlt(painted.get(), 0, 0, 2, 1, m.get(), 0, 0, SRCPAINT);  // default colours: white and black
+    EXPECT_EQ(GetPixel(painted.get(), 0, 0), 0x102030u);
+    EXPECT_EQ(GetPixel(painted.get(), 1, 0), 0xFFFFFFu);
+}
+
+TEST(RasterCodes, TransfersAreClippedToBothSurfacesAndReportTheChangedRectangle)
+{
+    auto d = colour(4, 4, 0);
+    auto s = colour(2, 2, 0xABCDEF);
+    QList<QRect> changed;
+    d->changed = [&](const QRect& r) { changed.append(r); };
+    BitBlt(d.get(), 3, -1, 2, 2, s.get(), 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(d.get(), 3, 0), 0xABCDEFu);
+    EXPECT_EQ(GetPixel(d.get(), 2, 0), 0u);
+    BitBlt(d.get(), -10, -10, 2, 2, s.get(), 0, 0, SRCCOPY);
+    EXPECT_EQ(changed, QList<QRect>{QRect(3, 0, 1, 1)});
+}
+
+TEST(Surfaces, LoadingAMissingFileFailsAndPicturesKeepTheirPixels)
+{
+    SurfacePtr s;
+    EXPECT_FALSE(LoadSurface(false, QStringLiteral("/nonexistent/x.bmp"), s));
+    EXPECT_EQ(s, nullptr);
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(0xFF00FF00);
+    picture.setPixel(2, 1, 0xFFFFFFFF);
+    cBitmap b;
+    ASSERT_TRUE(b.CreateFromPicture(picture));
+    EXPECT_EQ(b.Width(), 3);
+    EXPECT_EQ(b.Height(), 2);
+    EXPECT_EQ(GetPixel(b.hdc(), 0, 0), 0x00FF00u);
+    SurfacePtr m;
+    ASSERT_TRUE(CopyPictureToSurface(true, picture, m));
+    EXPECT_TRUE(m->monochrome);
+    EXPECT_EQ(GetPixel(m.get(), 0, 0), 0u);
+    EXPECT_EQ(GetPixel(m.get(), 2, 1), 0xFFFFFFu);
+    FreeSurface(m);
+    EXPECT_EQ(m, nullptr);
+}
+
+namespace {
+struct CountingTarget final : TileTarget {
+    double ScaleWidth() const override { return 0; }
+    double ScaleHeight() const override { return 0; }
+    HDC hdc() const override { return nullptr; }
+};
+class RecordingTile final : public cTile {
+public:
+    QStringList errors;
+
+protected:
+    void ErrorHook(int number, const QString& text) override { errors.append(QString::number(number) + text); }
+};
+} // namespace
+
+TEST(Tile, TilesAnAreaStartingEachRowAndColumnInsideIt)
+{
+    QImage tilePicture(64, 64, QImage::Format_RGB32);
+    tilePicture.fill(0xFF112233);
+    cTile tile;
+    tile.setPicture(tilePicture);
+    cBitmap stage;
+    ASSERT_TRUE(stage.CreateAtSize(900, 700));
+    int blits = 0;
+    QRect last;
+    stage.hdc()->changed = [&](const QRect& r) {
+        ++blits;
+        last = r;
+    };
+    tile.TileDC(stage.hdc(), 800, 600);
+    EXPECT_EQ(blits, 13 * 10);
+    EXPECT_EQ(last.topLeft(), QPoint(768, 576));
+    EXPECT_EQ(GetPixel(stage.hdc(), 831, 639), 0x112233u);
+    EXPECT_EQ(GetPixel(stage.hdc(), 832, 640), 0u);
+}
+
+TEST(Tile, AnEmptyTileLeavesTheAreaAloneAndANameNeedsARenderObject)
+{
+    cTile empty;
+    empty.setPicture(QImage());
+    cBitmap stage;
+    ASSERT_TRUE(stage.CreateAtSize(8, 8));
+    empty.TileDC(stage.hdc(), 8, 8);  // must return: a zero step would never advance
+    EXPECT_EQ(GetPixel(stage.hdc(), 0, 0), 0u);
+
+    RecordingTile tile;
+    tile.setFileName(QStringLiteral("whatever.bmp"));
+    EXPECT_EQ(tile.errors, QStringList{QStringLiteral("1Object not initialised")});
+    EXPECT_TRUE(tile.FileName().isEmpty());
+    CountingTarget target;
+    tile.Initialise(&target);
+    tile.setFileName(QStringLiteral("/nonexistent/whatever.bmp"));
+    EXPECT_TRUE(tile.FileName().isEmpty());  // a file that does not load is not taken
+}

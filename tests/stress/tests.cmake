@@ -1,0 +1,5 @@
+add_executable(stress_worker ${CMAKE_CURRENT_LIST_DIR}/stress_worker.cpp)
+target_link_libraries(stress_worker PRIVATE parlevo_core)
+parlevo_test(NAME shared_folder SOURCES shared_folder_test.cpp)
+target_compile_definitions(test_shared_folder PRIVATE PARLEVO_STRESS_WORKER="$<TARGET_FILE:stress_worker>")
+add_dependencies(test_shared_folder stress_worker)
