@@ -70,8 +70,13 @@ AccentStrip::AccentStrip(Layout layout, QWidget* parent) : QGroupBox(parent), la
         instruction_ = new QLabel(this);
         instruction_->setObjectName(QStringLiteral("Instruction"));
         instruction_->setWordWrap(true);
-        instruction_->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 8.25));
-        WindowStyle::setTwipsGeometry(instruction_, left, kInsetTop + 800, 2900, 420);
+        instruction_->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 7.5));
+        instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The instructions run to three lines: they take the whole width and height left under the
+        // preview and the two buttons.
+        const double instructionTop = kInsetTop + 800;
+        WindowStyle::setTwipsGeometry(instruction_, left, instructionTop, 7500 - 120 - left,
+                                      Twips::fromPixels(sizeFor(Layout::Block).height()) - instructionTop - 30);
     }
 }
 

@@ -1,4 +1,20 @@
 parlevo_sources(
+  CORE
+    password_store.cpp
+    list_file_edits.cpp
+    list_backup.cpp
   UI
+    teacher_controls.cpp
     teacher_entry.cpp
+    password_form.cpp
+    change_password.cpp
+    manager.cpp
+    enable_disable.cpp
+    create_list.cpp
+    make_new_list.cpp
+    change_list_name.cpp
+    edit_choose_list.cpp
+    edit_list.cpp
+    word_pair_dialog.cpp
+    delete_list.cpp
 )

@@ -1,3 +1,5 @@
 #include "teacher/teacher_entry.h"
 
-void openPasswordGate(QWidget*) {}
+#include "teacher/password_form.h"
+
+void openPasswordGate(QWidget* mainMenu) { PasswordForm::showGate(mainMenu); }

@@ -1,0 +1,74 @@
+#include "teacher/edit_choose_list.h"
+
+#include "data/app_state.h"
+#include "data/word_list_file.h"
+#include "dialogs/choose_a_list.h"
+#include "platform/french_collation.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/window_style.h"
+#include "teacher/edit_list.h"
+#include "teacher/manager.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EditChooseList::EditChooseList(QWidget* parent) : TeacherWindow(parent)
+{
+    setObjectName(QStringLiteral("EditChooseList"));
+    TeacherControls::setUp(this, QStringLiteral("View/Edit Vocabulary List"), 5400, 5400);
+
+    auto* frame = new QGroupBox(QStringLiteral("Choose a List to View or Edit"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setAccessibleName(frame->title());
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: #1D3557; font-weight: bold; border: 1px solid #1D3557; margin-top: 10px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
+    WindowStyle::setTwipsGeometry(frame, 240, 120, 4920, 4260);
+    theLists_ = new QListWidget(frame);
+    theLists_->setObjectName(QStringLiteral("TheLists"));
+    theLists_->setAccessibleName(QStringLiteral("word lists"));
+    theLists_->setFont(WindowStyle::serif(12, false));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(theLists_);
+    connect(theLists_, &QListWidget::itemDoubleClicked, this, &EditChooseList::confirm);
+
+    auto* cancel = TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 840, 4620);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        Manager::showManager();
+        closeFromCode();
+    });
+    auto* ok = TeacherControls::button(this, QStringLiteral("OK"), QStringLiteral("OK"), 3360, 4620);
+    connect(ok, &QPushButton::clicked, this, &EditChooseList::confirm);
+
+    const QStringList lines = WordListFile::read(WordListFile::pathIn(appState().DataFolder));
+    QStringList names;
+    for (int i : WordListFile::nameLines(lines))
+        names.append(lines.at(i));
+    FrenchCollation::sort(names);
+    if (!names.isEmpty() && names.first() == WordListFile::NoLists)
+        names.removeFirst();
+    theLists_->addItems(names);
+}
+
+EditChooseList* EditChooseList::showChooser()
+{
+    auto* chooser = new EditChooseList;
+    chooser->show();
+    chooser->activateWindow();
+    return chooser;
+}
+
+void EditChooseList::confirm()
+{
+    QListWidgetItem* item = theLists_->currentItem();
+    if (!item || !item->isSelected()) {
+        ChooseAList::showNotice();
+        Services::prompts().beep();
+        return;
+    }
+    appState().CurrentList = item->text();
+    EditList::showEditor();
+    closeFromCode();
+}

@@ -1,0 +1,235 @@
+#include "teacher/edit_list.h"
+
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "data/high_scores.h"
+#include "data/word_list_file.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "teacher/change_list_name.h"
+#include "teacher/list_file_edits.h"
+#include "teacher/word_pair_dialog.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolBar>
+
+namespace {
+const QString HeyTitle = QStringLiteral("Hey!");
+}
+
+EditList::EditList(QWidget* parent) : TeacherWindow(parent)
+{
+    AppState& state = appState();
+    setObjectName(QStringLiteral("EditList"));
+    TeacherControls::setUp(this, state.CurrentList, 8400, 6000, TeacherControls::Frame::Window);
+
+    toolbar_ = TeacherControls::listToolbar(this, QStringLiteral("Cancel"), QStringLiteral("Quit without saving changes"),
+                                            {[this] { addWord(); }, [this] { deleteWord(); }, [this] { editWord(); },
+                                             [this] { rename(); }, [this] { saveAndQuit(); }, [this] { cancel(); }});
+
+    const double top = Twips::fromPixels(toolbar_->height()) + 120;
+    totalLabel_ = TeacherControls::label(this, QString(), QStringLiteral("TotalLabel"), 240, top, 7920, 360, 12);
+    WindowStyle::setTextColour(totalLabel_, TeacherControls::Ink);
+    wordList_ = new QListWidget(this);
+    wordList_->setObjectName(QStringLiteral("WordList"));
+    wordList_->setAccessibleName(QStringLiteral("French words of this list"));
+    wordList_->setFont(WindowStyle::serif(12, false));
+    WindowStyle::setTwipsGeometry(wordList_, 240, top + 480, 3840, 5760 - top - 480);
+    connect(wordList_, &QListWidget::currentRowChanged, this, &EditList::select);
+    connect(wordList_, &QListWidget::itemDoubleClicked, this, &EditList::editWord);
+    defLabel_ = TeacherControls::box(this, QStringLiteral("DefLabel"), QStringLiteral("English meaning"), 4320, top + 480, 3840, 390);
+    defLabel_->setReadOnly(true);
+
+    state.EditListName = state.CurrentList;
+    state.AddPending = 0;
+    state.EditPending = 0;
+    openedListName_ = state.CurrentList;
+
+    // The list's own block: its name line, never a word line of an earlier list with the same text,
+    // so what is shown is what saving replaces.
+    const QStringList lines = WordListFile::read(state.ListsPath);
+    const int nameLine = ListFileEdits::findNameLine(lines, openedListName_);
+    if (nameLine >= 0) {
+        const auto pairs = WordListFile::readPairs(lines.mid(nameLine), openedListName_);
+        wordList_->addItems(pairs.french);
+        defList_ = pairs.english;
+    }
+    state.WordCount = wordList_->count();
+    refreshTotal();
+    if (wordList_->count() > 0)
+        wordList_->setCurrentRow(0);
+}
+
+EditList* EditList::showEditor()
+{
+    auto* editor = new EditList;
+    editor->show();
+    editor->activateWindow();
+    return editor;
+}
+
+bool EditList::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        collectResults();
+    return TeacherWindow::event(event);
+}
+
+void EditList::select(int row)
+{
+    if (row < 0 || row >= defList_.size()) {
+        defLabel_->clear();
+        return;
+    }
+    if (wordList_->currentRow() != row)
+        wordList_->setCurrentRow(row);
+    defLabel_->setText(defList_.at(row));
+    appState().SelectedWordIndex = row;
+}
+
+void EditList::refreshTotal()
+{
+    totalLabel_->setText(QStringLiteral("Total Words In This List: ") + signSpaced(appState().WordCount));
+    totalLabel_->setAccessibleName(totalLabel_->text());
+}
+
+bool EditList::hasSelection() const
+{
+    const QListWidgetItem* item = wordList_->currentItem();
+    return item && item->isSelected();
+}
+
+void EditList::collectResults()
+{
+    AppState& state = appState();
+    if (state.EditPending == 1) {
+        const int k = state.SelectedWordIndex;
+        if (k >= 0 && k < defList_.size()) {
+            wordList_->item(k)->setText(state.CurrentFrench);
+            defList_[k] = state.CurrentEnglish;
+            select(k);
+        }
+        state.EditPending = 0;
+    }
+    setWindowTitle(state.EditListName);
+    if (state.AddPending == 1) {
+        wordList_->addItem(state.CurrentFrench);
+        defList_.append(state.CurrentEnglish);
+        state.WordCount = wordList_->count();
+        refreshTotal();
+        select(wordList_->count() - 1);
+        state.AddPending = 0;
+    }
+}
+
+void EditList::addWord()
+{
+    appState().AddPending = 0;
+    auto* dialog = new AddWord(this);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void EditList::deleteWord()
+{
+    AppState& state = appState();
+    if (!hasSelection()) {
+        Services::prompts().ok(HeyTitle, QStringLiteral("You must first choose a word to delete from the list below."));
+        return;
+    }
+    state.CurrentFrench = wordList_->currentItem()->text();
+    if (!Services::prompts().yes(QStringLiteral("Confirm Delete"),
+                                 QStringLiteral("Are you sure you want to delete the word ") + state.CurrentFrench + QLatin1Char('?')))
+        return;
+    const int k = wordList_->currentRow();
+    {
+        const QSignalBlocker quiet(wordList_);
+        delete wordList_->takeItem(k);
+    }
+    defList_.removeAt(k);
+    state.WordCount = wordList_->count();
+    if (k < wordList_->count())
+        select(k);
+    else if (wordList_->count() > 0)
+        select(k - 1);
+    else
+        select(-1);
+    refreshTotal();
+}
+
+void EditList::editWord()
+{
+    AppState& state = appState();
+    if (!hasSelection()) {
+        Services::prompts().ok(HeyTitle, QStringLiteral("You need to choose a word to edit from the list below."));
+        return;
+    }
+    state.SelectedWordIndex = wordList_->currentRow();
+    state.CurrentFrench = wordList_->currentItem()->text();
+    state.CurrentEnglish = defList_.at(state.SelectedWordIndex);
+    auto* dialog = new EditWord(this);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void EditList::rename()
+{
+    appState().CurrentList = windowTitle();
+    ChangeListName::showDialog(this);
+}
+
+void EditList::cancel()
+{
+    if (!Services::prompts().yes(QStringLiteral("Quit?"), QStringLiteral("Quit without saving changes?")))
+        return;
+    First::showMainMenu();
+    closeFromCode();
+}
+
+void EditList::saveAndQuit()
+{
+    switch (Services::prompts().message(QStringLiteral("Save and quit?"), QStringLiteral("Save changes to list?"),
+                                        Prompts::Buttons::YesNoCancel)) {
+    case Prompts::Answer::Yes:
+        save();
+        break;
+    case Prompts::Answer::No:
+        First::showMainMenu();
+        closeFromCode();
+        break;
+    default:
+        break;
+    }
+}
+
+void EditList::save()
+{
+    AppState& state = appState();
+    QStringList french;
+    for (int k = 0; k < wordList_->count(); ++k)
+        french.append(wordList_->item(k)->text());
+
+    QString error;
+    bool found = false;
+    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [&](const QStringList& lines) {
+        auto result = ListFileEdits::saveEditedList(lines, openedListName_, state.EditListName, french, defList_);
+        found = result.found;
+        return std::optional(result.lines);
+    }, &error);
+    if (!saved) {
+        Services::prompts().ok(windowTitle(), error);
+        return;
+    }
+    if (!found) {
+        Services::prompts().ok(windowTitle(),
+                               QStringLiteral("The list \"%1\" was no longer in the word list file, so it was added at the end.")
+                                   .arg(openedListName_));
+    }
+    closeFromCode();
+    First::showMainMenu();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "teacher/teacher_controls.h"
+
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolBar;
+
+// The list editor, captioned with the list's name: the French words, the meaning of the selected one,
+// and a toolbar to add, delete and edit pairs and rename the list. Changes stay in memory until "Save
+// and Quit" puts the list back at the end of the file. Every way out ends on the main menu; the close
+// box ends the program without saving.
+class EditList : public TeacherWindow {
+    Q_OBJECT
+public:
+    explicit EditList(QWidget* parent = nullptr);
+    static EditList* showEditor();
+
+    void addWord();
+    void deleteWord();
+    void editWord();
+    void rename();
+    void saveAndQuit();
+    void cancel();
+
+    QStringList meanings() const { return defList_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // What the add, edit and rename dialogs handed over, taken in when the editor is active again.
+    void collectResults();
+    void select(int row);
+    void refreshTotal();
+    bool hasSelection() const;
+    void save();
+
+    QToolBar* toolbar_ = nullptr;
+    QLabel* totalLabel_ = nullptr;
+    QListWidget* wordList_ = nullptr;
+    QLineEdit* defLabel_ = nullptr;
+    QStringList defList_;  // the English lines, parallel to the French words of wordList_
+    QString openedListName_;
+};

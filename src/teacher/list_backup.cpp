@@ -1,0 +1,32 @@
+#include "teacher/list_backup.h"
+
+#include "data/word_list_file.h"
+#include "platform/data_lock.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+
+namespace ListBackup {
+namespace {
+
+Outcome copy(const QString& folder, const QString& from, const QString& to, QString* error)
+{
+    DataLock lock(folder);
+    const auto lines = TextFile::readLines(from);
+    if (!lines)
+        return Outcome::NothingToCopy;
+    return TextFile::writeLines(to, *lines, error) ? Outcome::Done : Outcome::WriteFailed;
+}
+
+} // namespace
+
+Outcome backup(const QString& folder, QString* error)
+{
+    return copy(folder, Folders::inFolder(folder, WordListFile::FileName), Folders::inFolder(folder, FileName), error);
+}
+
+Outcome restore(const QString& folder, const QString& listsPath, QString* error)
+{
+    return copy(folder, Folders::inFolder(folder, FileName), listsPath, error);
+}
+
+} // namespace ListBackup

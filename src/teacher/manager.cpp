@@ -1,0 +1,161 @@
+#include "teacher/manager.h"
+
+#include "app/about_form.h"
+#include "app/main_menu.h"
+#include "app/program.h"
+#include "data/app_state.h"
+#include "data/high_scores.h"
+#include "platform/folders.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/window_style.h"
+#include "sound/sound_options.h"
+#include "teacher/change_password.h"
+#include "teacher/create_list.h"
+#include "teacher/delete_list.h"
+#include "teacher/edit_choose_list.h"
+#include "teacher/enable_disable.h"
+#include "teacher/list_backup.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+constexpr double kMenuBarTwips = 360;
+}
+
+Manager::Manager(QWidget* parent) : TeacherWindow(parent)
+{
+    setObjectName(QStringLiteral("Manager"));
+    const QString caption = QStringLiteral("Parlevo Teacher Management");
+    TeacherControls::setUp(this, caption, 7800, 5940, TeacherControls::Frame::Window);
+    buildMenuBar();
+
+    const double top = kMenuBarTwips;
+    auto* title = TeacherControls::label(this, caption, QStringLiteral("Title"), 1200, top + 240, 5400, 840, 18);
+    title->setFont(WindowStyle::serif(18));
+    title->setAlignment(Qt::AlignCenter);
+    WindowStyle::setTextColour(title, 0x004639E6);
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
+        picture->setAccessibleName(QStringLiteral("French flag"));
+        picture->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("about.gif"))));
+        picture->setScaledContents(true);
+        WindowStyle::setTwipsGeometry(picture, i == 0 ? 300 : 6780, top + 180, 720, 720);
+    }
+
+    struct Entry {
+        const char* caption;
+        std::function<void()> action;
+    };
+    const Entry left[] = {
+        {"Create New Word List", [this] { goOnTo([] { CreateList::showDialog(); }); }},
+        {"View / Edit Word List", [this] { goOnTo([] { EditChooseList::showChooser(); }); }},
+        {"Delete Word List", [this] { goOnTo([] { DeleteList::showWindow(); }); }},
+        {"Backup Lists", [this] { backup(); }},
+        {"Restore Backup Lists", [this] { restore(); }},
+    };
+    const Entry right[] = {
+        {"Sound Options", [] { SoundOptions::showOptions(); }},
+        {"Change Password", [] { ChangePassword::showDialog(); }},
+        {"Clear High Scores", [this] { clearHighScores(); }},
+        {"Enable/Disable Games", [this] {
+             EnableDisable::showSwitches(this);
+             hide();
+         }},
+        {"Quit Management", [this] { goOnTo([] { First::showMainMenu(); }); }},
+    };
+    for (int column = 0; column < 2; ++column) {
+        const Entry* entries = column == 0 ? left : right;
+        for (int row = 0; row < 5; ++row) {
+            const QString text = QString::fromUtf8(entries[row].caption);
+            auto* b = TeacherControls::button(this, text, text, column == 0 ? 840 : 4080, top + 1380 + row * 840, 2880, 600);
+            connect(b, &QPushButton::clicked, this, entries[row].action);
+        }
+    }
+}
+
+void Manager::buildMenuBar()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    QMenu* go = bar->addMenu(QStringLiteral("Go"));
+    go->setObjectName(QStringLiteral("Go"));
+    QAction* exit = go->addAction(QStringLiteral("Exit List Management"));
+    exit->setObjectName(QStringLiteral("ExitListManagement"));
+    connect(exit, &QAction::triggered, this, [this] { goOnTo([] { First::showMainMenu(); }); });
+    QAction* quit = go->addAction(QStringLiteral("Quit"));
+    quit->setObjectName(QStringLiteral("Quit"));
+    connect(quit, &QAction::triggered, this, [] { Program::quit(); });
+    QAction* about = bar->addAction(QStringLiteral("About this Program"));
+    about->setObjectName(QStringLiteral("AboutThisProgram"));
+    connect(about, &QAction::triggered, this, [] { AboutForm::showAbout(); });
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+}
+
+Manager* Manager::showManager()
+{
+    auto* manager = new Manager;
+    manager->show();
+    manager->activateWindow();
+    return manager;
+}
+
+void Manager::goOnTo(void (*open)())
+{
+    open();
+    closeFromCode();
+}
+
+void Manager::backup()
+{
+    Prompts& prompts = Services::prompts();
+    if (!prompts.yes(QStringLiteral("Backup"), QStringLiteral("Make a backup copy of your Vocabulary Lists?"))) {
+        prompts.beep();
+        return;
+    }
+    QString error;
+    switch (ListBackup::backup(Folders::workingFolder(), &error)) {
+    case ListBackup::Outcome::Done:
+        prompts.ok(QStringLiteral("Backup Complete"), QStringLiteral("Backup successful."));
+        break;
+    case ListBackup::Outcome::NothingToCopy:
+        prompts.ok(QStringLiteral("Error"),
+                   QStringLiteral("The word list file thelists.dat cannot be read, so there is nothing to back up. "
+                                  "The earlier backup was kept."));
+        break;
+    case ListBackup::Outcome::WriteFailed:
+        prompts.ok(QStringLiteral("Backup"), error);
+        break;
+    }
+}
+
+void Manager::restore()
+{
+    Prompts& prompts = Services::prompts();
+    if (!prompts.yes(QStringLiteral("Restore"), QStringLiteral("Restore backup copy of your Vocabulary Lists?"))) {
+        prompts.beep();
+        return;
+    }
+    QString error;
+    switch (ListBackup::restore(Folders::workingFolder(), appState().ListsPath, &error)) {
+    case ListBackup::Outcome::Done:
+        prompts.ok(QStringLiteral("Restore Complete"), QStringLiteral("Restore successful."));
+        break;
+    case ListBackup::Outcome::NothingToCopy:
+        prompts.ok(QStringLiteral("Error"), QStringLiteral("No Backup file can be found"));
+        break;
+    case ListBackup::Outcome::WriteFailed:
+        prompts.ok(QStringLiteral("Restore"), error);
+        break;
+    }
+}
+
+void Manager::clearHighScores()
+{
+    if (Services::prompts().yes(QStringLiteral("Are you sure?"), QStringLiteral("Clear High Score Tables?")))
+        HighScoreFile::remove(Folders::workingFolder());
+}

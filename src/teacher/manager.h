@@ -1,0 +1,19 @@
+#pragma once
+
+#include "teacher/teacher_controls.h"
+
+// "Parlevo Teacher Management": the hub of the teacher screens. Its close box ends the program.
+class Manager : public TeacherWindow {
+    Q_OBJECT
+public:
+    explicit Manager(QWidget* parent = nullptr);
+    static Manager* showManager();
+
+    void backup();
+    void restore();
+    void clearHighScores();
+
+private:
+    void buildMenuBar();
+    void goOnTo(void (*open)());
+};

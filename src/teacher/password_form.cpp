@@ -1,0 +1,76 @@
+#include "teacher/password_form.h"
+
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "data/settings_file.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/window_style.h"
+#include "teacher/manager.h"
+#include "teacher/password_store.h"
+#include "teacher/teacher_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QPointer<PasswordForm> loadedGate;
+}
+
+PasswordForm::PasswordForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("PasswordForm"));
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Management Password"), 4800, 2520);
+    WindowStyle::setBackgroundColour(this, 0x00C0FFFF);
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
+
+    auto* prompt = TeacherControls::label(this, QStringLiteral("Please enter the password to access Teacher Management"),
+                                          QStringLiteral("Label1"), 240, 180, 4320, 600, 9.75);
+    prompt->setAlignment(Qt::AlignCenter);
+    // The festive picture is busy: the question sits on a pale card to stay readable.
+    prompt->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 215); color: #1D3557; border-radius: 4px; }"));
+    enterPassword_ = TeacherControls::box(this, QStringLiteral("EnterPassword"), QStringLiteral("password"), 1080, 960, 2640,
+                                          390, 10);
+    TeacherControls::mask(enterPassword_);
+    connect(enterPassword_, &QLineEdit::returnPressed, this, &PasswordForm::confirm);
+
+    auto* cancel = TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 840, 1620);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    auto* ok = TeacherControls::button(this, QStringLiteral("OK"), QStringLiteral("OK"), 2760, 1620);
+    connect(ok, &QPushButton::clicked, this, &PasswordForm::confirm);
+
+    stored_ = SettingsFile::readLine(appState().DataFolder, 1);
+}
+
+PasswordForm* PasswordForm::showGate(QWidget* mainMenu)
+{
+    if (!loadedGate) {
+        loadedGate = new PasswordForm;
+        if (PasswordStore::isDefault(loadedGate->stored_)) {
+            Services::prompts().ok(
+                QStringLiteral("Password Alert"),
+                QStringLiteral("The default password for Teacher Management is QUILLBOX. If you plan to use this on a "
+                               "computer available to students, you should change the password to keep the files secure."));
+        }
+    }
+    loadedGate->mainMenu_ = mainMenu;
+    loadedGate->show();
+    loadedGate->raise();
+    loadedGate->activateWindow();
+    loadedGate->enterPassword_->setFocus();
+    return loadedGate;
+}
+
+void PasswordForm::confirm()
+{
+    if (!PasswordStore::matchesIgnoringCase(stored_, enterPassword_->text())) {
+        Services::prompts().beep();
+        close();
+        return;
+    }
+    Manager::showManager();
+    if (auto* menu = qobject_cast<First*>(mainMenu_.data()))
+        menu->closeFromCode();
+    close();
+}

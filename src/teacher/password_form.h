@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+
+// "Management Password": the gate of Teacher Management. The typed password is compared with line 1
+// of the settings file without regard to case. "Cancel" only hides the gate, so the next opening
+// shows what was typed and neither reads the file again nor repeats the alert.
+class PasswordForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit PasswordForm(QWidget* parent = nullptr);
+
+    // Shows the gate over the main menu, loading it first unless it is only hidden.
+    static PasswordForm* showGate(QWidget* mainMenu);
+
+    void confirm();
+
+private:
+    QLineEdit* enterPassword_ = nullptr;
+    QString stored_;
+    QPointer<QWidget> mainMenu_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolBar;
+
+// The controls every teacher screen is made of, each with its object name, an accessible name and a
+// place given in twips.
+namespace TeacherControls {
+
+QPushButton* button(QWidget* parent, const QString& caption, const QString& objectName, double left, double top,
+                    double width = 1200, double height = 420);
+QLabel* label(QWidget* parent, const QString& text, const QString& objectName, double left, double top, double width,
+              double height, double points = 9.75, bool bold = true);
+QLineEdit* box(QWidget* parent, const QString& objectName, const QString& accessibleName, double left, double top,
+               double width, double height = 360, int maxLength = 32767);
+void mask(QLineEdit* box);  // typed characters show as "*"
+
+// Text on the management screens' light picture.
+constexpr quint32 Ink = 0x0057351D;
+
+// The management screens' look: fixed size in twips, centred, blue under the picture tessory.jpg. A
+// Window (rather than a Dialog) is a screen of its own, as the menu and the list windows are.
+enum class Frame { Dialog, Window };
+void setUp(QWidget* window, const QString& caption, double widthTwips, double heightTwips, Frame frame = Frame::Dialog);
+
+// The toolbar of the list windows across the top of `parent`: "Add Word", "Delete Word", "Edit Word",
+// "Rename List", "Save and Quit" and the window's own way out, with their tool tips. The actions are
+// named after their captions and call `actions` in that order.
+QToolBar* listToolbar(QWidget* parent, const QString& exitCaption, const QString& exitTip,
+                      const std::array<std::function<void()>, 6>& actions);
+
+} // namespace TeacherControls
+
+// A teacher window that tells a close from code (going on to the next screen) from the user's close
+// box, which does what the screen says: by default the close box ends the program.
+class TeacherWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TeacherWindow(QWidget* parent = nullptr);
+    void closeFromCode();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    virtual void closedByUser();
+
+private:
+    bool closingFromCode_ = false;
+};

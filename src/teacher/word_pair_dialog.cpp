@@ -1,0 +1,95 @@
+#include "teacher/word_pair_dialog.h"
+
+#include "data/app_state.h"
+#include "dialogs/accent_strip.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "teacher/teacher_controls.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+WordPairDialog::WordPairDialog(const Texts& texts, QWidget* editor) : QWidget(nullptr, Qt::Dialog), editor_(editor)
+{
+    setObjectName(texts.objectName);
+    const double stripTop = 1200 + texts.englishHeight;
+    TeacherControls::setUp(this, texts.caption, 8040, stripTop + 1620 + 840);
+
+    for (QLabel* l : {TeacherControls::label(this, texts.frenchLabel, QStringLiteral("Label1"), 240, 120, 3600, 330),
+                      TeacherControls::label(this, texts.englishLabel, QStringLiteral("Label2"), 240, 780, 3600, 330)})
+        WindowStyle::setTextColour(l, TeacherControls::Ink);
+    french_ = TeacherControls::box(this, texts.frenchBox, texts.frenchLabel, 240, 420, 7560);
+    english_ = TeacherControls::box(this, texts.englishBox, texts.englishLabel, 240, 1080, 7560, texts.englishHeight);
+
+    auto* strip = new AccentStrip(AccentStrip::Layout::Block, this);
+    strip->setInstruction(QStringLiteral("To add a \"special character\", click on it to the left, then click \"Add to French "
+                                         "Word\" or \"Add to English Meaning\" on the right."));
+    strip->move(Twips::point(240, stripTop));
+    connect(strip, &AccentStrip::addToFrench, this, [this](QChar c) { french_->setText(french_->text() + c); });
+    connect(strip, &AccentStrip::addToEnglish, this, [this](QChar c) { english_->setText(english_->text() + c); });
+
+    const double buttonsTop = stripTop + 1740;
+    auto* cancel = TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 2040, buttonsTop);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* ok = TeacherControls::button(this, texts.confirm, texts.confirm, 4800, buttonsTop);
+    connect(ok, &QPushButton::clicked, this, &WordPairDialog::confirm);
+
+    WindowStyle::closeWhenOtherWindowActivates(this);
+}
+
+void WordPairDialog::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // Hand the activation back to the editor, which then collects what was handed over.
+    if (editor_) {
+        editor_->raise();
+        editor_->activateWindow();
+    }
+}
+
+AddWord::AddWord(QWidget* editor)
+    : WordPairDialog({QStringLiteral("AddWord"), QStringLiteral("Add A Word To This List"), QStringLiteral("French Word:"),
+                      QStringLiteral("English Meaning:"), QStringLiteral("Text1"), QStringLiteral("Text2"),
+                      QStringLiteral("Add Word"), 360},
+                     editor)
+{
+    AppState& state = appState();
+    state.CurrentFrench.clear();
+    state.CurrentEnglish.clear();
+    connect(english_, &QLineEdit::returnPressed, this, &AddWord::confirm);
+}
+
+void AddWord::confirm()
+{
+    if (french_->text().isEmpty() || english_->text().isEmpty()) {
+        Services::prompts().beep();
+        return;
+    }
+    AppState& state = appState();
+    state.CurrentFrench = french_->text();
+    state.CurrentEnglish = english_->text();
+    state.AddPending = 1;
+    close();
+}
+
+EditWord::EditWord(QWidget* editor)
+    : WordPairDialog({QStringLiteral("EditWord"), QStringLiteral("Edit"), QStringLiteral("French:"), QStringLiteral("English:"),
+                      QStringLiteral("TheWord"), QStringLiteral("TheMeaning"), QStringLiteral("Done"), 720},
+                     editor)
+{
+    french_->setText(appState().CurrentFrench);
+    english_->setText(appState().CurrentEnglish);
+}
+
+void EditWord::confirm()
+{
+    AppState& state = appState();
+    state.CurrentFrench = french_->text();
+    state.CurrentEnglish = english_->text();
+    state.EditPending = 1;
+    close();
+}

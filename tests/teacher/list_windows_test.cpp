@@ -1,0 +1,300 @@
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "dialogs/choose_a_list.h"
+#include "support/doubles.h"
+#include "teacher/change_list_name.h"
+#include "teacher/create_list.h"
+#include "teacher/delete_list.h"
+#include "teacher/edit_choose_list.h"
+#include "teacher/edit_list.h"
+#include "teacher/make_new_list.h"
+#include "teacher/manager.h"
+#include "teacher/word_pair_dialog.h"
+#include "window_helpers.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(PARLEVO_SOURCE_DIR "/tests/teacher/fixtures/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+const QByteArray Animaux = "Animaux\r\nle chat\r\ncat\r\nle chien\r\ndog\r\n";
+const QByteArray Couleurs = "Couleurs\r\nrouge\r\nred\r\n vert \r\n green\r\n";
+const QByteArray Nombres = "Nombres\r\nun\r\none\r\nd\xe9j\xe0\r\nalready\r\n";
+const QByteArray Sep = "<New List>\r\n";
+
+QString labelText(QWidget* window, const QString& name)
+{
+    auto* l = control<QLabel>(window, name);
+    return l ? l->text() : QString();
+}
+
+// Lets the activation hand-over between a dialog and the editor run.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(CreateListWindows, TypedListIsAppendedAndTheMainMenuShown)
+{
+    for (const char* file : {"no_lists.dat", "three_lists.dat"}) {
+        Doubles d;
+        d.writeFile("thelists.dat", fixture(file));
+        Manager* manager = Manager::showManager();
+        click(manager, "Create New Word List");
+        EXPECT_EQ(findWindow<Manager>(), nullptr);
+        auto* naming = findWindow<CreateList>();
+        ASSERT_NE(naming, nullptr);
+        pressEnter(naming, "NewName");  // an empty name is refused
+        EXPECT_EQ(d.prompts.beeps, 1);
+        click(naming, "Accent(6)");
+        type(naming, "NewName", "cole ");
+        click(naming, "OK");
+
+        auto* list = findWindow<MakeNewList>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->windowTitle(), "école ");
+        EXPECT_EQ(labelText(list, "WordLabel"), "French Word Number:  1");
+        EXPECT_EQ(labelText(list, "TotalWordsLabel"), "Total words in this list:  0");
+
+        // Enter in the French box with the meaning still empty moves on; Enter there adds the pair.
+        type(list, "TheWord", "la craie");
+        pressEnter(list, "TheWord");
+        EXPECT_TRUE(control<QLineEdit>(list, "TheMeaning")->hasFocus());
+        type(list, "TheMeaning", "chalk");
+        pressEnter(list, "TheMeaning");
+        type(list, "TheWord", "le stylo");
+        type(list, "TheMeaning", "pen");
+        triggerTool(list, "Add Word");
+        type(list, "TheWord", "la r");
+        click(list, "Accent(5)");  // è into the preview, then into the French word
+        click(list, "AddToFrench");
+        type(list, "TheWord", "gle");
+        type(list, "TheMeaning", "ruler");
+        pressEnter(list, "TheWord");
+        EXPECT_EQ(items(list, "WordList1"), QStringList({"la craie", "le stylo", "la règle"}));
+        EXPECT_EQ(labelText(list, "TotalWordsLabel"), "Total words in this list:  3");
+        EXPECT_EQ(labelText(list, "WordLabel"), "French Word Number:  4");
+
+        // Delete the second pair; edit the first, which moves it to the end.
+        selectItem(list, "WordList1", "le stylo");
+        d.prompts.answer(Prompts::Answer::Yes);
+        triggerTool(list, "Delete Word");
+        EXPECT_EQ(d.prompts.shown.back().text, "Are you sure you want to delete the word le stylo");
+        selectItem(list, "WordList1", "la craie");
+        triggerTool(list, "Edit Word");
+        EXPECT_EQ(boxText(list, "TheWord"), "la craie");
+        EXPECT_EQ(boxText(list, "TheMeaning"), "chalk");
+        type(list, "TheMeaning", " (white)");
+
+        // Renamed twice before saving: the last name is saved.
+        for (const QString name : {"Classe", "L'école"}) {
+            triggerTool(list, "Rename List");
+            auto* rename = findWindow<ChangeListName>();
+            ASSERT_NE(rename, nullptr);
+            control<QLineEdit>(rename, "TheName")->setText(name);
+            click(rename, "OK");
+        }
+        EXPECT_EQ(list->windowTitle(), "L'école");
+
+        // The pair still in the boxes is taken in by "Save and Quit".
+        d.prompts.answer(Prompts::Answer::Yes);
+        triggerTool(list, "Save and Quit");
+        EXPECT_EQ(d.prompts.shown.back().title, "Confirm Save");
+        const QByteArray block = "L'\xe9" "cole\r\nla r\xe8gle\r\nruler\r\nla craie\r\nchalk (white)\r\n";
+        const QByteArray before = QByteArray(file) == "no_lists.dat" ? QByteArray() : Animaux + Sep + Couleurs + Sep + Nombres + Sep;
+        EXPECT_EQ(d.readFile("thelists.dat"), before + block) << file;
+        EXPECT_EQ(findWindow<MakeNewList>(), nullptr);
+        EXPECT_NE(findWindow<First>(), nullptr);
+    }
+}
+
+TEST(CreateListWindows, QuitWithoutSavingWritesNothing)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", fixture("three_lists.dat"));
+    appState().NewListName = "Vide";
+    auto* list = MakeNewList::showWindow();
+    type(list, "TheWord", "un");
+    type(list, "TheMeaning", "one");
+    pressEnter(list, "TheMeaning");
+    triggerTool(list, "Delete Word");  // nothing selected
+    EXPECT_EQ(d.prompts.shown.back().text, "You must first choose a word to delete from the list below.");
+    triggerTool(list, "Add Word");  // both boxes empty
+    EXPECT_EQ(d.prompts.shown.back().title, "Hey!");
+    d.prompts.answer(Prompts::Answer::No);
+    triggerTool(list, "Quit");
+    EXPECT_EQ(d.prompts.shown.back().text, "Save this list before leaving?");
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
+    EXPECT_NE(findWindow<First>(), nullptr);
+}
+
+TEST(EditListWindows, EditedListIsSavedAtTheEnd)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", fixture("three_lists.dat"));
+    auto* chooser = EditChooseList::showChooser();
+    EXPECT_EQ(items(chooser, "TheLists"), QStringList({"Animaux", "Couleurs", "Nombres"}));
+    click(chooser, "OK");  // nothing chosen
+    EXPECT_NE(findWindow<ChooseAList>(), nullptr);
+    EXPECT_EQ(d.prompts.beeps, 1);
+    selectItem(chooser, "TheLists", "Animaux");
+    click(chooser, "OK");
+
+    auto* editor = findWindow<EditList>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Animaux");
+    EXPECT_EQ(items(editor, "WordList"), QStringList({"le chat", "le chien"}));
+    EXPECT_EQ(boxText(editor, "DefLabel"), "cat");
+    EXPECT_EQ(labelText(editor, "TotalLabel"), "Total Words In This List:  2");
+
+    // Add a pair through the dialog; the editor takes it in when it is active again.
+    triggerTool(editor, "Add Word");
+    auto* add = findWindow<AddWord>();
+    ASSERT_NE(add, nullptr);
+    type(add, "Text1", "l'oiseau");
+    click(add, "Add Word");  // the meaning is still empty
+    EXPECT_EQ(d.prompts.beeps, 2);
+    type(add, "Text2", "bird");
+    pressEnter(add, "Text2");
+    settle();
+    EXPECT_EQ(findWindow<AddWord>(), nullptr);
+    EXPECT_EQ(items(editor, "WordList"), QStringList({"le chat", "le chien", "l'oiseau"}));
+    EXPECT_EQ(boxText(editor, "DefLabel"), "bird");
+    EXPECT_EQ(labelText(editor, "TotalLabel"), "Total Words In This List:  3");
+
+    // Edit the first pair to new texts.
+    selectItem(editor, "WordList", "le chat");
+    triggerTool(editor, "Edit Word");
+    auto* edit = findWindow<EditWord>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(boxText(edit, "TheWord"), "le chat");
+    EXPECT_EQ(boxText(edit, "TheMeaning"), "cat");
+    control<QLineEdit>(edit, "TheWord")->setText("la chatte");
+    click(edit, "Done");
+    settle();
+    EXPECT_EQ(items(editor, "WordList"), QStringList({"la chatte", "le chien", "l'oiseau"}));
+    EXPECT_EQ(editor->meanings(), QStringList({"cat", "dog", "bird"}));
+
+    // Delete the last word: the one before it is selected.
+    selectItem(editor, "WordList", "l'oiseau");
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(editor, "Delete Word");
+    EXPECT_EQ(d.prompts.shown.back().text, "Are you sure you want to delete the word l'oiseau?");
+    EXPECT_EQ(control<QListWidget>(editor, "WordList")->currentItem()->text(), "le chien");
+    EXPECT_EQ(boxText(editor, "DefLabel"), "dog");
+
+    // Rename, then save: the old block goes and the list lands at the end under its new name.
+    triggerTool(editor, "Rename List");
+    auto* rename = findWindow<ChangeListName>();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(boxText(rename, "TheName"), "Animaux");
+    control<QLineEdit>(rename, "TheName")->setText("Les animaux");
+    pressEnter(rename, "TheName");
+    settle();
+    EXPECT_EQ(editor->windowTitle(), "Les animaux");
+
+    d.prompts.answer(Prompts::Answer::Cancel);
+    triggerTool(editor, "Save and Quit");
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(editor, "Save and Quit");
+    EXPECT_EQ(d.prompts.shown.back().buttons, Prompts::Buttons::YesNoCancel);
+    EXPECT_EQ(d.readFile("thelists.dat"),
+              Couleurs + Sep + Nombres + Sep + "Les animaux\r\nla chatte\r\ncat\r\nle chien\r\ndog\r\n");
+    EXPECT_EQ(findWindow<EditList>(), nullptr);
+    EXPECT_NE(findWindow<First>(), nullptr);
+}
+
+TEST(EditListWindows, EmptyListRefusesDeleteAndEdit)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", "Vide\r\n<New List>\r\nAnimaux\r\nle chat\r\ncat\r\n");
+    appState().CurrentList = "Vide";
+    auto* editor = EditList::showEditor();
+    EXPECT_TRUE(items(editor, "WordList").isEmpty());
+    triggerTool(editor, "Delete Word");
+    triggerTool(editor, "Edit Word");
+    EXPECT_EQ(d.prompts.texts(), QStringList({"You must first choose a word to delete from the list below.",
+                                              "You need to choose a word to edit from the list below."}));
+    EXPECT_EQ(findWindow<EditWord>(), nullptr);
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(editor, "Cancel");
+    EXPECT_EQ(d.prompts.shown.back().text, "Quit without saving changes?");
+    EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("Vide\r\n<New List>\r\nAnimaux\r\nle chat\r\ncat\r\n"));
+}
+
+TEST(EditListWindows, ListNamedLikeAnEarlierWordShowsAndSavesItsOwnBlock)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", fixture("name_is_word.dat"));
+    appState().CurrentList = "chat";
+    auto* editor = EditList::showEditor();
+    EXPECT_EQ(items(editor, "WordList"), QStringList({"le chaton"}));
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(editor, "Save and Quit");
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("name_is_word.dat"));
+}
+
+TEST(DeleteListWindows, DeletesListsOneAfterAnother)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", fixture("three_lists.dat"));
+    Manager* manager = Manager::showManager();
+    click(manager, "Delete Word List");
+    auto* window = findWindow<DeleteList>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(items(window, "TheLists"), QStringList({"Animaux", "Couleurs", "Nombres"}));
+
+    click(window, "Delete");  // nothing chosen
+    EXPECT_NE(findWindow<ChooseAList>(), nullptr);
+
+    selectItem(window, "TheLists", "Couleurs");
+    click(window, "Delete");
+    EXPECT_EQ(d.prompts.beeps, 1);
+    EXPECT_TRUE(control<QLabel>(window, "Sure")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(window, "Delete")->isVisible());
+    click(window, "No");
+    EXPECT_FALSE(control<QLabel>(window, "Sure")->isVisible());
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
+
+    click(window, "Delete");
+    click(window, "Yes");
+    EXPECT_EQ(d.readFile("thelists.dat"), Animaux + Sep + Nombres);
+    EXPECT_EQ(items(window, "TheLists"), QStringList({"Animaux", "Nombres"}));
+    EXPECT_TRUE(control<QPushButton>(window, "Finished")->isVisible());
+
+    for (const char* name : {"Animaux", "Nombres"}) {
+        selectItem(window, "TheLists", name);
+        click(window, "Delete");
+        click(window, "Yes");
+    }
+    EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("No Lists\r\n"));
+    EXPECT_TRUE(items(window, "TheLists").isEmpty());
+
+    click(window, "Finished");
+    EXPECT_EQ(findWindow<DeleteList>(), nullptr);
+    EXPECT_NE(findWindow<Manager>(), nullptr);
+}
+
+TEST(DeleteListWindows, ListGoneMeanwhileIsReported)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", fixture("three_lists.dat"));
+    auto* window = DeleteList::showWindow();
+    d.writeFile("thelists.dat", Animaux + Sep + Nombres);
+    selectItem(window, "TheLists", "Couleurs");
+    click(window, "Delete");
+    click(window, "Yes");
+    EXPECT_EQ(d.prompts.shown.back().text, "The list \"Couleurs\" is already gone from the word list file.");
+    EXPECT_EQ(d.readFile("thelists.dat"), Animaux + Sep + Nombres);
+}

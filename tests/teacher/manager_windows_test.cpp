@@ -1,0 +1,105 @@
+#include "app/main_menu.h"
+#include "support/doubles.h"
+#include "teacher/enable_disable.h"
+#include "teacher/manager.h"
+#include "window_helpers.h"
+
+#include <QCheckBox>
+#include <QFile>
+
+TEST(ManagerWindow, BackupThenRestoreGivesTheListsBack)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", "Animaux\r\nle chat\r\ncat");
+    d.writeFile("thelists.bak", "old backup\r\n");
+    Manager* manager = Manager::showManager();
+
+    d.prompts.answer(Prompts::Answer::No);
+    click(manager, "Backup Lists");
+    EXPECT_EQ(d.prompts.beeps, 1);
+    EXPECT_EQ(d.readFile("thelists.bak"), QByteArray("old backup\r\n"));
+
+    d.prompts.answer(Prompts::Answer::Yes);
+    click(manager, "Backup Lists");
+    EXPECT_EQ(d.prompts.shown.back().title, "Backup Complete");
+    EXPECT_EQ(d.prompts.shown.back().text, "Backup successful.");
+    EXPECT_EQ(d.readFile("thelists.bak"), QByteArray("Animaux\r\nle chat\r\ncat\r\n"));
+
+    d.writeFile("thelists.dat", "No Lists\r\n");
+    d.prompts.answer(Prompts::Answer::Yes);
+    click(manager, "Restore Backup Lists");
+    EXPECT_EQ(d.prompts.shown.back().title, "Restore Complete");
+    EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("Animaux\r\nle chat\r\ncat\r\n"));
+}
+
+TEST(ManagerWindow, RestoreWithoutBackupAndBackupWithoutLists)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", "Animaux\r\n");
+    Manager* manager = Manager::showManager();
+    d.prompts.answer(Prompts::Answer::Yes);
+    click(manager, "Restore Backup Lists");
+    EXPECT_EQ(d.prompts.shown.back().title, "Error");
+    EXPECT_EQ(d.prompts.shown.back().text, "No Backup file can be found");
+    EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("Animaux\r\n"));
+
+    // With no list file, an earlier backup is not replaced by an empty one.
+    QFile::remove(d.path("thelists.dat"));
+    d.writeFile("thelists.bak", "Animaux\r\n");
+    d.prompts.answer(Prompts::Answer::Yes);
+    click(manager, "Backup Lists");
+    EXPECT_EQ(d.prompts.shown.back().title, "Error");
+    EXPECT_EQ(d.readFile("thelists.bak"), QByteArray("Animaux\r\n"));
+}
+
+TEST(ManagerWindow, ClearHighScoresAndLeaving)
+{
+    Doubles d;
+    d.writeFile("highscores.dat", QByteArray(1100, ' '));
+    Manager* manager = Manager::showManager();
+    d.prompts.answer(Prompts::Answer::No);
+    click(manager, "Clear High Scores");
+    EXPECT_TRUE(QFile::exists(d.path("highscores.dat")));
+    d.prompts.answer(Prompts::Answer::Yes);
+    click(manager, "Clear High Scores");
+    EXPECT_FALSE(QFile::exists(d.path("highscores.dat")));
+    EXPECT_EQ(d.prompts.shown.back().title, "Are you sure?");
+    EXPECT_EQ(d.prompts.shown.back().text, "Clear High Score Tables?");
+
+    click(manager, "Quit Management");
+    EXPECT_EQ(findWindow<Manager>(), nullptr);
+    EXPECT_NE(findWindow<First>(), nullptr);
+}
+
+TEST(EnableDisableWindow, BoxesFollowTheFileAndDoneWritesTenLines)
+{
+    const struct {
+        QByteArray file;
+        int uncheck;  // a box the teacher clears, or -1
+        bool closeBox;
+        QByteArray written;
+    } cases[] = {
+        {"O\r\nO\r\nX\r\nO\r\no\r\n O\r\nO\r\nO\r\nO\r\nO\r\nextra\r\n", -1, false,
+         "O\r\nO\r\nX\r\nO\r\nX\r\nX\r\nO\r\nO\r\nO\r\nO\r\n"},
+        {"O\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\n", 9, true, "O\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nX\r\n"},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        d.writeFile("pvdata2.dat", c.file);
+        Manager* manager = Manager::showManager();
+        click(manager, "Enable/Disable Games");
+        EXPECT_FALSE(manager->isVisible());
+        auto* window = findWindow<EnableDisable>();
+        ASSERT_NE(window, nullptr);
+        if (c.uncheck >= 0)
+            control<QCheckBox>(window, QStringLiteral("ActCheck(%1)").arg(c.uncheck))->setChecked(false);
+        if (c.closeBox)
+            window->close();
+        else
+            click(window, "Done");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.readFile("pvdata2.dat"), c.written);
+        EXPECT_EQ(findWindow<EnableDisable>(), nullptr);
+        EXPECT_TRUE(manager->isVisible());
+    }
+}

@@ -1,0 +1,179 @@
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "support/doubles.h"
+#include "teacher/change_password.h"
+#include "teacher/manager.h"
+#include "teacher/password_form.h"
+#include "teacher/password_store.h"
+#include "teacher/teacher_entry.h"
+#include "window_helpers.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString AlertTitle = QStringLiteral("Password Alert");
+
+int alerts(const ScriptedPrompts& prompts)
+{
+    int n = 0;
+    for (const auto& s : prompts.shown)
+        n += s.title == AlertTitle;
+    return n;
+}
+
+// The main menu with a settings file whose line 1 is `line1`, and the gate opened over it.
+PasswordForm* openGateOver(First*& menu, const Doubles& d, const QByteArray& line1)
+{
+    d.writeFile("parlevo.dat", line1 + "\r\nx\r\nSound Off\r\n");
+    menu = First::showMainMenu();
+    openPasswordGate(menu);
+    return findWindow<PasswordForm>();
+}
+
+} // namespace
+
+TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
+{
+    const struct {
+        QByteArray line1;
+        QString typed;
+        bool alert;
+    } cases[] = {
+        {"QuillBox", "qUILLbOX", true},
+        {"Secr\xe9t", "SECRÉT", false},
+        {PasswordStore::protect("Secrét", 1000).toUtf8(), "sECRÉt", false},
+        {PasswordStore::protect("QUILLBOX", 1000).toUtf8(), "quillbox", true},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        First* menu = nullptr;
+        auto* gate = openGateOver(menu, d, c.line1);
+        EXPECT_EQ(alerts(d.prompts), c.alert ? 1 : 0) << c.line1.constData();
+        if (c.alert) {
+            EXPECT_EQ(d.prompts.shown.back().text,
+                      "The default password for Teacher Management is QUILLBOX. If you plan to use this on a computer "
+                      "available to students, you should change the password to keep the files secure.");
+        }
+        ASSERT_NE(gate, nullptr);
+        type(gate, "EnterPassword", c.typed);
+        pressEnter(gate, "EnterPassword");
+        EXPECT_NE(findWindow<Manager>(), nullptr) << c.line1.constData();
+        EXPECT_EQ(findWindow<First>(), nullptr);
+        EXPECT_EQ(findWindow<PasswordForm>(), nullptr);
+        EXPECT_EQ(d.prompts.beeps, 0);
+    }
+}
+
+TEST(PasswordGate, WrongPasswordBeepsAndClosesOnlyTheGate)
+{
+    Doubles d;
+    First* menu = nullptr;
+    auto* gate = openGateOver(menu, d, "Secret");
+    ASSERT_NE(gate, nullptr);
+    type(gate, "EnterPassword", "Secre");
+    click(gate, "OK");
+    EXPECT_EQ(d.prompts.beeps, 1);
+    EXPECT_EQ(findWindow<PasswordForm>(), nullptr);
+    EXPECT_EQ(findWindow<Manager>(), nullptr);
+    EXPECT_EQ(findWindow<First>(), menu);
+}
+
+TEST(PasswordGate, CancelKeepsTheTypedTextAndDoesNotRepeatTheAlert)
+{
+    Doubles d;
+    First* menu = nullptr;
+    auto* gate = openGateOver(menu, d, "quillbox");
+    ASSERT_NE(gate, nullptr);
+    auto* box = control<QLineEdit>(gate, "EnterPassword");
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box->maxLength(), 10);
+    type(gate, "EnterPassword", "quill");
+    click(gate, "Cancel");
+    EXPECT_FALSE(gate->isVisible());
+
+    // A changed file is not read again while the gate stays loaded.
+    d.writeFile("parlevo.dat", "other\r\nx\r\nSound Off\r\n");
+    openPasswordGate(menu);
+    EXPECT_EQ(findWindow<PasswordForm>(), gate);
+    EXPECT_EQ(boxText(gate, "EnterPassword"), "quill");
+    EXPECT_EQ(alerts(d.prompts), 1);
+    type(gate, "EnterPassword", "box");
+    click(gate, "OK");
+    EXPECT_NE(findWindow<Manager>(), nullptr);
+}
+
+TEST(ChangePassword, RefusalsEmptyEveryBoxAndLeaveTheFile)
+{
+    Doubles d;
+    const QByteArray file = "Quillbox\r\n  kept  \r\nSound On\r\nextra";
+    d.writeFile("parlevo.dat", file);
+    const struct {
+        QString old, fresh, confirm;
+    } refused[] = {
+        {"quillbox", "neu", "neu"},  // the old one with other capitals
+        {"Quillbox", "neu", "Neu"},
+        {"Quillbox", "", ""},
+        {"Quillbox", "neu", ""},
+        {"", "neu", "neu"},
+    };
+    auto* dialog = ChangePassword::showDialog();
+    for (const auto& c : refused) {
+        type(dialog, "Text1(0)", c.old);
+        type(dialog, "Text1(1)", c.fresh);
+        type(dialog, "Text1(2)", c.confirm);
+        click(dialog, "OK");
+        for (const char* box : {"Text1(0)", "Text1(1)", "Text1(2)"})
+            EXPECT_TRUE(boxText(dialog, box).isEmpty()) << c.old.toStdString();
+    }
+    EXPECT_EQ(d.prompts.beeps, 5);
+    EXPECT_TRUE(d.prompts.shown.empty());
+    EXPECT_EQ(d.readFile("parlevo.dat"), file);
+}
+
+TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
+{
+    Doubles d;
+    d.writeFile("parlevo.dat", "Quillbox\r\n  kept  \r\nSound On\r\nextra");
+    auto* dialog = ChangePassword::showDialog();
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1(0)")->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1(1)")->echoMode(), QLineEdit::Password);
+    type(dialog, "Text1(0)", "Quillbox");
+    type(dialog, "Text1(1)", "Élève");
+    type(dialog, "Text1(2)", "Élève");
+    click(dialog, "OK");
+
+    EXPECT_EQ(d.prompts.beeps, 1);
+    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(dialog, "OK2")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(dialog, "OK")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(dialog, "Text1(0)")->isVisible());
+
+    const QByteArray written = d.readFile("parlevo.dat");
+    const qsizetype end = written.indexOf("\r\n");
+    const QString line1 = QString::fromLatin1(written.left(end));
+    EXPECT_EQ(written.mid(end), QByteArray("\r\n  kept  \r\nSound On\r\nextra\r\n"));
+    EXPECT_TRUE(PasswordStore::isProtected(line1));
+    EXPECT_FALSE(written.contains("l\xe8ve"));
+    EXPECT_EQ(appState().StoredPassword, line1);
+    EXPECT_TRUE(PasswordStore::matchesExactly(line1, "Élève"));
+    EXPECT_TRUE(PasswordStore::matchesIgnoringCase(line1, "éLÈVE"));
+    EXPECT_FALSE(PasswordStore::isDefault(line1));
+
+    click(dialog, "OK2");
+    EXPECT_EQ(findWindow<ChangePassword>(), nullptr);
+
+    // The next dialog wants the new password with its capitals, and the same one again is accepted.
+    dialog = ChangePassword::showDialog();
+    type(dialog, "Text1(0)", "élève");
+    type(dialog, "Text1(1)", "x");
+    type(dialog, "Text1(2)", "x");
+    click(dialog, "OK");
+    EXPECT_EQ(d.prompts.beeps, 2);
+    EXPECT_FALSE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+    type(dialog, "Text1(0)", "Élève");
+    type(dialog, "Text1(1)", "Élève");
+    type(dialog, "Text1(2)", "Élève");
+    click(dialog, "OK");
+    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+}
