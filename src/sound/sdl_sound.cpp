@@ -32,7 +32,8 @@ SdlSound::SdlSound()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_Init(MIX_INIT_MID);
+    // MIDI support (FluidSynth and its libraries) loads when the music is first opened, not here:
+    // it would slow every start-up.
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // the wave player's channel is never handed out to a game mixer
     // A wrong soundfont path gives silent music without an error, so only a file that exists is used.
