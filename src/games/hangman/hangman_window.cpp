@@ -299,9 +299,17 @@ void Hangman::layoutControls()
 void Hangman::showBoard()
 {
     for (int i = 0; i < game_->length(); ++i) {
-        letters_[i]->setText(game_->shown(i));
+        showInBox(i, game_->shown(i));
         letters_[i]->setVisible(!game_->isGap(i));
     }
+}
+
+void Hangman::showInBox(int i, const QString& letter)
+{
+    // A screen reader hears the box's number and, once found, its letter.
+    letters_[i]->setText(letter);
+    letters_[i]->setAccessibleName(letter.isEmpty() ? QStringLiteral("letter %1").arg(i + 1)
+                                                    : QStringLiteral("letter %1: %2").arg(i + 1).arg(letter));
 }
 
 void Hangman::layoutBoard()
@@ -383,7 +391,7 @@ void Hangman::lose()
         PlayEffect(QStringLiteral("choke.wav"));
     const QString& word = game_->word();
     for (int i = 0; i < game_->length(); ++i) {
-        letters_[i]->setText(QString(word.at(i)));
+        showInBox(i, QString(word.at(i)));
         WindowStyle::setBackgroundColour(letters_[i], kRevealColour);
     }
     strip_->hide();

@@ -46,6 +46,7 @@ private:
     void layoutControls();
     void layoutBoard();
     void showBoard();
+    void showInBox(int i, const QString& letter);
     void go();
     void wrongGuess(int stage);
     void lose();

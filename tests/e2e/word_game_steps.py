@@ -1,0 +1,62 @@
+# Steps the word-game journeys share: the way from the banner into an activity on one list, the
+# list's pairs as the delivered file holds them (what a student has learnt, to play with), and the
+# high-score box that a won game opens in a fresh data folder.
+from parlevo_e2e import JourneyFailed, read_lines
+
+
+def list_pairs(app, list_name):
+    """The (French, English) pairs of one delivered list, in file order."""
+    lines = read_lines(app.delivered("thelists.dat"))
+    pairs, current, i = [], lines[0] if lines else None, 1
+    while i < len(lines):
+        if lines[i] == "<New List>":
+            current = lines[i + 1] if i + 1 < len(lines) else None
+            i += 2
+            continue
+        if current == list_name and i + 1 < len(lines):
+            pairs.append((lines[i], lines[i + 1]))
+        i += 2
+    if not pairs:
+        raise JourneyFailed(f"the delivered lists hold no list {list_name!r}")
+    return pairs
+
+
+def open_activity(app, tile, list_name):
+    """Ends the banner, clicks the tile on the main menu and starts the list in the chooser."""
+    app.window("Parlevo").key("Return")
+    menu = app.window("Parlevo!")
+    menu.find("label", tile).click()
+    chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
+    menu.closed()
+    chooser.find("list", "word lists").select(list_name)
+    chooser.find("push button", "Commencent>").press()
+    return chooser
+
+
+def enter_initials(app, initials):
+    """Answers the high-score input box (a fresh data folder has an empty table, so any score is
+    placed) and returns the table it opens."""
+    box = app.window("Parlevo", role="dialog")
+    box.find("label", lambda name: name.endswith(" 1 in the high score records! Enter your initials."))
+    box.find("text").click()
+    app.type(initials)
+    app.key("Return")
+    table = app.window("Les Meilleurs Points")
+    table.find("label", lambda name: name.strip() == initials)
+    return table
+
+
+def back_by_menu(app, window):
+    """"Choix" then "Page Principale" on a game window's menu bar: the main menu comes back."""
+    window.find(None, "Choix").click()
+    app.wait_for(lambda: _menu_item(app, window), '"Page Principale" in the open menu').click()
+    app.window("Parlevo!")
+    window.closed()
+
+
+def _menu_item(app, window):
+    for place in [window] + app.windows():
+        found = place.find_all("menu item", "Page Principale")
+        if found:
+            return found[0]
+    return None
