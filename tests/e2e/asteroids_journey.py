@@ -6,6 +6,7 @@
 # the high score table when the score places, and leaves by "Quitter" back to the main menu.
 import re
 import subprocess
+import time
 
 from parlevo_e2e import JourneyFailed, read_lines, run_journey
 
@@ -42,13 +43,16 @@ def ship_left(app, game):
 
 
 def settled_ship_left(app, game):
-    """The ship's place once it has stopped: the same on three looks in a row."""
-    seen = []
+    """The ship's place once it has stopped: the same on every look for a second (a busy program may
+    still run a tick or two after the arrow key is let go)."""
+    since = [None, None]  # when the ship was first seen where it is now, and where
 
     def probe():
-        seen.append(ship_left(app, game))
-        return len(seen) >= 3 and seen[-1] is not None and seen[-3:].count(seen[-1]) == 3 and seen[-1]
-    return app.wait_for(probe, "the ship to stand still")
+        now, x = time.monotonic(), ship_left(app, game)
+        if since[1] != x:
+            since[:] = [now, x]
+        return x is not None and now - since[0] >= 1.0 and (x,)
+    return app.wait_for(probe, "the ship to stand still")[0]
 
 
 def bullet_column(edges, x):
@@ -112,19 +116,29 @@ def journey(app):
     if kept_letters(row, word) is None:
         raise JourneyFailed(f"the row {row!r} does not hold the word {word!r}")
 
-    # Move the ship until it stands under a letter the word can do without, then fire.
+    # Move the ship until it stands under a letter the word can do without, sweeping from side to
+    # side: where a held key leaves the ship depends on how fast the program runs.
     game.focus()
     x = settled_ship_left(app, game)
-    for attempt in range(8):
-        x = move_ship(app, game, "Right" if x < game.extents()[2] / 2 else "Left", x)
+    width = game.extents()[2]
+    direction = "Right" if x < width / 2 else "Left"
+    for attempt in range(20):
+        if direction == "Right" and x > width - SHIP_WIDTH - 80:
+            direction = "Left"
+        elif direction == "Left" and x < 80:
+            direction = "Right"
+        x = move_ship(app, game, direction, x)
         column = bullet_column(edges, x + SHIP_WIDTH // 2)
+        app.log(f"the ship stands at x = {x}, under column {column}")
         if column is not None and kept_letters(row, word, skip=column) is not None:
             break
     else:
         raise JourneyFailed("the ship never stood under a spare letter")
     game.key("space")
-    app.wait_for(lambda: not boxes[column].showing, f"the shot letter {row[column]!r} to go")
-    game.absent("label", "Non! Le mot était:", timeout=0)
+    app.wait_for(lambda: not boxes[column].showing or game.find_all("label", "Non! Le mot était:"),
+                 f"the shot letter {row[column]!r} to go")
+    if game.find_all("label", "Non! Le mot était:"):
+        raise JourneyFailed(f"the space bar shot a letter the word needs, not {row[column]!r}")
     app.shot("game running")
 
     # The mouse clears the other spare letters; the last one clears the word.
