@@ -29,7 +29,7 @@ QLabel* captionFor(QRadioButton* option, const QString& text, QWidget* parent)
     };
     auto* label = new Caption(text, parent, option);
     label->setAccessibleName(text);
-    WindowStyle::setTextColour(label, 0x00FFFFFF);
+    WindowStyle::setTextColour(label, 0x00573A1D);  // navy ink: white would vanish on the light background
     label->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     return label;
 }
@@ -45,8 +45,8 @@ SoundOptions::SoundOptions(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* frame = new QGroupBox(QStringLiteral("Choose the default sound setting"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setAccessibleName(frame->title());
-    frame->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; border: 1px solid white; margin-top: 10px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; border: 2px solid #1D3557; margin-top: 12px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 1px 6px; background: #1D3557; }"));
     WindowStyle::setTwipsGeometry(frame, 150, 90, 6720, 1650);
 
     const QString onText = QStringLiteral("Sound is  ON  by default. (Best for stand-alone computers)");
