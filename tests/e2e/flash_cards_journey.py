@@ -18,15 +18,8 @@ def window_with(app, role, name):
                         f"a window {CAPTION!r} with the {role} {name!r}")
 
 
-def card(viewer, description):
-    """The card label that the student reads: its name is the word shown on it."""
-    return viewer.session.wait_for(
-        lambda: next((c for c in viewer.find_all("label") if c.description == description), None),
-        f'the card "{description}"')
-
-
 def wait_card(viewer, description, word):
-    viewer.session.wait_for(lambda: card(viewer, description).name == word,
+    viewer.session.wait_for(lambda: viewer.find_described("label", description).name == word,
                             f'the card "{description}" to show {word!r}')
 
 
@@ -67,7 +60,7 @@ def journey(app):
 
     # The first card: the French word in alphabetical order, its meaning under the cover.
     wait_card(viewer, "French word", order[0])
-    english_top = card(viewer, "English meaning").extents()[1]
+    english_top = viewer.find_described("label", "English meaning").extents()[1]
     if cover_gone(viewer, english_top):
         raise JourneyFailed("the English meaning of the first card is not covered")
     app.shot("first card covered")

@@ -244,6 +244,13 @@ class Control:
         return self.session.wait_for(lambda: next(iter(self.descendants(role, name)), None),
                                      f"{_describe(role, name)} in {self.window.name!r}", timeout)
 
+    def find_described(self, role, description, timeout=DEADLINE):
+        """Waits for a showing descendant of that role whose accessible description is `description`
+        (for controls whose name is the changing word they show, such as a card or an answer box)."""
+        return self.session.wait_for(
+            lambda: next((c for c in self.descendants(role) if c.description == description), None),
+            f'{role} described "{description}" in {self.window.name!r}', timeout)
+
     def find_all(self, role=None, name=None):
         return self.descendants(role, name)
 

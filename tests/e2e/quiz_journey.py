@@ -15,13 +15,6 @@ QUESTIONS = 3
 ANSWER_RIGHT = (True, False, True)
 
 
-def described(window, description):
-    """The label whose accessible description is `description` (its name is the word it shows)."""
-    return window.session.wait_for(
-        lambda: next((c for c in window.find_all("label") if c.description == description), None),
-        f'the label "{description}" in {window.name!r}')
-
-
 def set_question_count(app, options, wanted):
     """Clicks the arrows of the scroll bar beside the number until it reads `wanted` (the up arrow
     counts up, the down arrow down)."""
@@ -63,8 +56,8 @@ def journey(app):
     for number, answer_right in enumerate(ANSWER_RIGHT, 1):
         directions = quiz.find("label", re.compile(r"Directions:.*")).name
         french_shown = "French word" in directions
-        question = described(quiz, "question").name
-        answers = [described(quiz, f"answer {slot}") for slot in range(1, 5)]
+        question = quiz.find_described("label", "question").name
+        answers = [quiz.find_described("label", f"answer {slot}") for slot in range(1, 5)]
         words = [box.name for box in answers]
         asked, offered = (french_words, english_words) if french_shown else (english_words, french_words)
         # Wrong answers are drawn one by one and may repeat one another; the right one is there once.
