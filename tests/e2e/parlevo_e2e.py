@@ -95,6 +95,23 @@ def word_lists(path):
     return names, count
 
 
+def list_pairs(path, name):
+    """The (French, English) pairs of the list called `name` in a thelists.dat, in file order."""
+    lines = read_lines(path)
+    lists = {}
+    words = lists.setdefault(lines[0], []) if lines else []
+    i = 1
+    while i < len(lines):
+        if lines[i] == "<New List>":
+            words = lists.setdefault(lines[i + 1], []) if i + 1 < len(lines) else []
+            i += 2
+        else:
+            words.append(lines[i])
+            i += 1
+    words = lists[name]
+    return list(zip(words[0::2], words[1::2]))
+
+
 def _collation_key(text):
     # Case-insensitive French order: letters compare without accents first (accents only break
     # ties), and spaces and punctuation sort before digits and digits before letters.
@@ -227,6 +244,13 @@ class Control:
         return self.session.wait_for(lambda: next(iter(self.descendants(role, name)), None),
                                      f"{_describe(role, name)} in {self.window.name!r}", timeout)
 
+    def find_described(self, role, description, timeout=DEADLINE):
+        """Waits for a showing descendant of that role whose accessible description is `description`
+        (for controls whose name is the changing word they show, such as a card or an answer box)."""
+        return self.session.wait_for(
+            lambda: next((c for c in self.descendants(role) if c.description == description), None),
+            f'{role} described "{description}" in {self.window.name!r}', timeout)
+
     def find_all(self, role=None, name=None):
         return self.descendants(role, name)
 
@@ -275,7 +299,12 @@ class Control:
         px, py = (x + w // 2, y + h // 2) if at is None else (x + at[0], y + at[1])
         self.window.raise_window()
         self.session.log(f"click {self.role} {self.name!r} at {px},{py}")
-        self.session.xdotool("mousemove", "--sync", str(px), str(py))
+        # "mousemove --sync" waits for the pointer to move, which it never does when it is already
+        # there (a second click on the same control): then the click goes where the pointer is.
+        here = dict(line.split("=", 1) for line in
+                    self.session.xdotool("getmouselocation", "--shell", check=False).split() if "=" in line)
+        if (here.get("X"), here.get("Y")) != (str(px), str(py)):
+            self.session.xdotool("mousemove", "--sync", str(px), str(py))
         args = ["click"]
         if repeat > 1:
             args += ["--repeat", str(repeat), "--delay", "120"]

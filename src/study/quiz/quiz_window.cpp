@@ -61,6 +61,9 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     directions_ = text(page_, "Directions", QStringLiteral("Directions:"), 12, 0x00FFFFFF);
     directions_->setStyleSheet(kWhiteOnNavy);
     question_ = text(page_, "Question", QString(), 15.75, 0x00000000);
+    // The names of the question and the answer boxes are the words they show; the descriptions say
+    // which box is which.
+    question_->setAccessibleDescription(QStringLiteral("question"));
     question_->setAlignment(Qt::AlignCenter);
     question_->setWordWrap(true);
     question_->setFrameShape(QFrame::Box);
@@ -69,6 +72,7 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     for (int slot = 1; slot <= 4; ++slot) {
         auto* box = new ClickableLabel(page_);
         box->setObjectName(QStringLiteral("Answer(%1)").arg(slot));
+        box->setAccessibleDescription(QStringLiteral("answer %1").arg(slot));
         box->setFont(WindowStyle::serif(12));
         box->setAlignment(Qt::AlignCenter);
         box->setWordWrap(true);
