@@ -2,12 +2,14 @@
 # Word search, the way a student plays it: the tile "Recherche De Mot" and the list "Les couleurs" open
 # the options, where the easy puzzle (no diagonal words) of two words is chosen. The bank shows a French
 # word; the student finds it across or down in the grid and clicks its letters one after another: the
-# word leaves the bank ("Words Left: 1") and the score goes up. "Choix" -> "Page Principale" goes back
-# to the main menu.
+# word leaves the bank ("Words Left: 1") and the score goes up. The second word ends the game: the
+# win picture, the initials for the high-score table and the table itself. "Choix" -> "Page Principale"
+# goes back to the main menu.
 from parlevo_e2e import Control, JourneyFailed, leave_by_menu, open_activity, run_journey
 
 LIST = "Les couleurs"
 WORDS = 2
+INITIALS = "WSJ"
 
 
 def read_grid(app, game):
@@ -39,6 +41,13 @@ def find_word(grid, word):
                         "\n".join(" ".join(row) for row in letters))
 
 
+def find_in_grid(app, grid, word):
+    """Clicks the letters of the bank's word one after another, as a student does."""
+    app.log(f"looking for {word} in a {len(grid)} x {len(grid)} grid")
+    for box in find_word(grid, word.upper()):
+        box.click()
+
+
 def journey(app):
     open_activity(app, "Recherche De Mot", LIST)
 
@@ -59,19 +68,33 @@ def journey(app):
     # The bank's card sits between the directions and the words-left count.
     labels = [c for c in frame.children() if c.role == "label"]
     card = labels[labels.index(next(c for c in labels if c.name.startswith("Words Left: "))) - 1]
-    word = card.name
     grid = read_grid(app, game)
-    app.log(f"looking for {word} in a {len(grid)} x {len(grid)} grid")
-    letters = find_word(grid, word.upper())
-    for box in letters:
-        box.click()
-
+    first = card.name
+    find_in_grid(app, grid, first)
     game.find("label", f"Words Left: {WORDS - 1}")
     score = game.find("label", lambda name: name.startswith("Score: ") and name != "Score: 0000")
-    app.log(f"{word} found: {score.name}")
-    if card.name == word:
-        raise JourneyFailed(f"the bank still shows {word!r} after it was found")
-    app.shot("word found")
+    app.wait_for(lambda: card.name != first, f"the bank to move on from {first!r}")
+    app.log(f"{first} found: {score.name}")
+    app.shot("first word found")
+
+    # The last word ends the game (and adds no points): the win picture shows, and a score that places
+    # in the fresh high-score table (every entry 0) asks for the student's initials.
+    find_in_grid(app, grid, card.name)
+    game.find("image", "you found every word")
+    points = int(score.name[len("Score: "):])
+    if points >= 0:
+        initials = app.window("Parlevo", role="dialog")
+        initials.find("label", "You placed number 1 in the high score records! Enter your initials.")
+        initials.find("text").click()
+        app.type(INITIALS)
+        initials.find("push button", "OK").press()
+        table = app.window("Les Meilleurs Points")
+        table.find("label", "High Scores for Recherche De Mot")
+        table.find("label", INITIALS)
+        app.shot("high scores")
+        table.find("push button", "OK").press()
+        table.closed()
+    app.shot("all words found")
 
     leave_by_menu(game)
 
