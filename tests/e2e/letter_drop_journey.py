@@ -8,6 +8,11 @@ from parlevo_e2e import Control, JourneyFailed, leave_by_menu, list_pairs, open_
 
 LIST = "Les couleurs"
 SLOWEST = 30  # the speed bar's left end
+NEAR = 10  # the letter is steered to within this many pixels of its box's middle (a box is 40 wide)
+
+
+def points(score_label):
+    return int(score_label.name.split(":")[1])
 
 
 def centre_x(control):
@@ -39,44 +44,45 @@ def journey(app):
     ready.find("push button", "OK").press()
     app.no_window("\u00CAtes-vous pr\u00EAt??")
 
-    falling = game.find("label", lambda name: name.startswith("falling letter "))
-    letter = falling.name[len("falling letter "):]
-    place = next((k for k, c in enumerate(word) if c == letter), None)
-    if place is None:
-        raise JourneyFailed(f"the letter {letter!r} is not in {word!r}")
-    target = boxes[place]
-    app.log(f"the word is {word}: steering {letter} into box {place + 1}")
+    score = game.find("label", lambda name: name.strip().startswith("Score:"))
+    app.log(f"the word is {word}")
 
-    # Hold the arrow towards the box until the letter's middle is over the box's middle, let go, and
-    # correct while it falls. A letter that lands elsewhere comes back as another drop: the journey
-    # then steers that one, until the box shows its letter.
+    # Each drop: hold the arrow towards the letter's box until the letter is nearly over it, let go,
+    # nudge it while it falls, and wait for the landing (every landing changes the score: up for a
+    # letter in its box, down for a miss). A missed letter comes back as another drop.
     game.focus()
-    landings = 0
-    while target.name != letter:
-        if landings > 3 * len(word) + 6:
-            raise JourneyFailed(f"no letter reached box {place + 1} of {word!r} after {landings} drops")
-        now = game.find("label", lambda name: name.startswith("falling letter "))
-        wanted = next((k for k, c in enumerate(word) if c == now.name[-1] and boxes[k].name == "empty box"),
-                      None)
-        if wanted is None:
-            break
-        target, letter = boxes[wanted], now.name[-1]
-        top = now.extents()[1]
-        goal = centre_x(target)
-        while abs(centre_x(now) - goal) > 6 and now.extents()[1] >= top:
-            arrow = "Right" if centre_x(now) < goal else "Left"
+    for drop in range(1, 3 * len(word) + 7):
+        before = points(score)
+        falling = game.find("label", lambda name: name.startswith("falling letter "))
+        letter = falling.name[-1]
+        place = next((k for k, c in enumerate(word) if c == letter and boxes[k].name == "empty box"), None)
+        if place is None:
+            raise JourneyFailed(f"the letter {letter!r} has no empty box in {word!r}")
+        goal = centre_x(boxes[place])
+
+        def landed():
+            return points(score) != before
+
+        while not landed() and abs(goal - centre_x(falling)) > NEAR:
+            arrow = "Right" if goal > centre_x(falling) else "Left"
+            sign = 1 if arrow == "Right" else -1
             app.xdotool("keydown", arrow)
             try:
-                app.wait_for(lambda: (centre_x(now) >= goal) == (arrow == "Right") or now.extents()[1] < top,
-                             f"the letter to move {arrow.lower()}")
+                # Far away, the key stays down until the letter is close; near, it is a short nudge.
+                if sign * (goal - centre_x(falling)) > 2 * NEAR:
+                    app.wait_for(lambda: landed() or sign * (goal - centre_x(falling)) <= 2 * NEAR,
+                                 f"the letter to move {arrow.lower()}")
             finally:
                 app.xdotool("keyup", arrow)
-        # Wait for the landing: the next letter starts again at the top, or the word is complete.
-        app.wait_for(lambda: not now.showing or now.extents()[1] < top or target.name == letter,
-                     "the letter to land")
-        landings += 1
-    app.log(f"box {boxes.index(target) + 1} shows {letter} after {landings} drop(s)")
-    app.log(game.find("label", lambda name: name.startswith("Score: ")).name)
+        app.wait_for(landed, "the letter to land")
+        if points(score) > before:
+            app.log(f"drop {drop}: {letter} landed in box {place + 1} ({score.name})")
+            break
+        app.log(f"drop {drop}: {letter} missed its box ({score.name})")
+    else:
+        raise JourneyFailed(f"no letter of {word!r} reached its box")
+    if boxes[place].name != letter:
+        raise JourneyFailed(f"box {place + 1} shows {boxes[place].name!r} after {letter!r} landed in it")
     app.shot("letter placed")
 
     leave_by_menu(game)
