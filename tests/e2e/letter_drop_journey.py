@@ -4,7 +4,8 @@
 # The student reads the English meaning under the boxes, knows the French word, and steers the falling
 # letter into its box with the arrow keys held down (xdotool keydown / keyup) until the box shows the
 # letter. "Choix" -> "Page Principale" goes back to the main menu.
-from parlevo_e2e import Control, JourneyFailed, leave_by_menu, list_pairs, open_activity, run_journey
+from parlevo_e2e import Control, JourneyFailed, run_journey
+from word_game_steps import back_by_menu, list_pairs, open_activity
 
 LIST = "Les couleurs"
 SLOWEST = 30  # the speed bar's left end
@@ -21,7 +22,7 @@ def centre_x(control):
 
 
 def journey(app):
-    meanings = {english: french for french, english in list_pairs(app.delivered("thelists.dat"), LIST)}
+    meanings = {english: french for french, english in list_pairs(app, LIST)}
 
     open_activity(app, "Lettre Chute", LIST)
 
@@ -85,7 +86,7 @@ def journey(app):
         raise JourneyFailed(f"box {place + 1} shows {boxes[place].name!r} after {letter!r} landed in it")
     app.shot("letter placed")
 
-    leave_by_menu(game)
+    back_by_menu(app, game)
 
 
 if __name__ == "__main__":

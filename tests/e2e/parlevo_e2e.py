@@ -120,39 +120,6 @@ def french_sorted(names):
     return sorted(names, key=_collation_key)
 
 
-def list_pairs(path, name):
-    """The pairs of the list called `name` in a thelists.dat, as (french, english) in file order."""
-    lines = read_lines(path)
-    for start in [0] + [i + 1 for i, line in enumerate(lines) if line == "<New List>"]:
-        if start < len(lines) and lines[start] == name:
-            end = next((i for i in range(start + 1, len(lines)) if lines[i] == "<New List>"), len(lines))
-            body = lines[start + 1:end]
-            return list(zip(body[0::2], body[1::2]))
-    raise JourneyFailed(f"no list {name!r} in {path}")
-
-
-# ----------------------------------------------------------------------------------------------
-# The roads every activity shares
-
-def open_activity(app, tile, list_name):
-    """Ends the banner, clicks the activity's tile on the main menu, chooses the list in the list
-    chooser and presses "Commencent>"."""
-    app.window("Parlevo").key("Return")
-    app.window("Parlevo!").find("label", tile).click()
-    chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
-    chooser.find("list", "word lists").select(list_name)
-    chooser.find("push button", "Commencent>").press()
-
-
-def leave_by_menu(window, menu="Choix", item="Page Principale"):
-    """Leaves an activity by its menu (by default "Choix" -> "Page Principale") and waits for the main
-    menu and for the activity's window to close."""
-    window.find("menu item", menu).click()
-    window.find("menu item", item).click()
-    window.session.window("Parlevo!")
-    window.closed()
-
-
 # ----------------------------------------------------------------------------------------------
 # Controls and windows
 

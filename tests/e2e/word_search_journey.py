@@ -5,7 +5,8 @@
 # word leaves the bank ("Words Left: 1") and the score goes up. The second word ends the game: the
 # win picture, the initials for the high-score table and the table itself. "Choix" -> "Page Principale"
 # goes back to the main menu.
-from parlevo_e2e import Control, JourneyFailed, leave_by_menu, open_activity, run_journey
+from parlevo_e2e import Control, JourneyFailed, run_journey
+from word_game_steps import back_by_menu, enter_initials, open_activity
 
 LIST = "Les couleurs"
 WORDS = 2
@@ -83,20 +84,14 @@ def journey(app):
     game.find("image", "you found every word")
     points = int(score.name[len("Score: "):])
     if points >= 0:
-        initials = app.window("Parlevo", role="dialog")
-        initials.find("label", "You placed number 1 in the high score records! Enter your initials.")
-        initials.find("text").click()
-        app.type(INITIALS)
-        initials.find("push button", "OK").press()
-        table = app.window("Les Meilleurs Points")
+        table = enter_initials(app, INITIALS)
         table.find("label", "High Scores for Recherche De Mot")
-        table.find("label", INITIALS)
         app.shot("high scores")
         table.find("push button", "OK").press()
         table.closed()
     app.shot("all words found")
 
-    leave_by_menu(game)
+    back_by_menu(app, game)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,8 @@
 # the main menu.
 import re
 
-from parlevo_e2e import Control, JourneyFailed, leave_by_menu, list_pairs, open_activity, run_journey
+from parlevo_e2e import Control, JourneyFailed, run_journey
+from word_game_steps import back_by_menu, list_pairs, open_activity
 
 LIST = "Les couleurs"
 SLOWEST = 1250  # the time a target stays, in milliseconds: the speed bar's left end
@@ -15,7 +16,7 @@ MISS = re.compile(r"Non! Le mot \u00E9tait  --.*--")
 
 
 def journey(app):
-    meanings = {english: french for french, english in list_pairs(app.delivered("thelists.dat"), LIST)}
+    meanings = {english: french for french, english in list_pairs(app, LIST)}
 
     open_activity(app, "Mot Zap", LIST)
 
@@ -55,7 +56,7 @@ def journey(app):
     game.find("label", f"Score: {' ' if points >= 0 else ''}{points}")
     app.shot("target hit")
 
-    leave_by_menu(game)
+    back_by_menu(app, game)
 
 
 if __name__ == "__main__":
