@@ -320,6 +320,15 @@ class Control:
         item.click()
         return item
 
+    def set_value(self, value):
+        """Sets a scroll bar or slider to `value` (as a screen reader does, through its value) and
+        waits until it holds it."""
+        control = self.acc.queryValue()
+        self.session.log(f"set {self.role} {self.name!r} to {value}")
+        control.currentValue = value
+        self.session.wait_for(lambda: control.currentValue == value, f"{self.role} {self.name!r} at {value}")
+        return self
+
     def __repr__(self):
         return f"<{self.role} {self.name!r}>"
 
