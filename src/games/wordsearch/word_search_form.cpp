@@ -141,7 +141,9 @@ void WordSearchForm::buildPanel()
     frame1_ = new QWidget(area_);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     WindowStyle::setBackgroundColour(frame1_, 0x00FF8080);
-    frame1_->setStyleSheet(QStringLiteral("#Frame1 { border: 2px solid #2B2D42; }"));
+    // A style sheet replaces the palette's fill, so the panel's blue is given here too.
+    frame1_->setStyleSheet(QStringLiteral("#Frame1 { background: %1; border: 2px solid #2B2D42; }")
+                               .arg(WindowStyle::bgr(0x00FF8080).name()));
     const double screenWidth = Twips::fromPixels(area_->width());
     WindowStyle::setTwipsGeometry(frame1_, screenWidth - kFrameWidth - 3 * kBoxWidth, kFrameTop, kFrameWidth, kFrameHeight);
 
@@ -157,7 +159,7 @@ void WordSearchForm::buildPanel()
     directLabel_ = makeLabel("Directlabel", 60, 2100, 8.25);
     directLabel_->setFont(WindowStyle::font(QStringLiteral("Arial"), 7.5, true));
     WindowStyle::setTextColour(directLabel_, 0x00FFFFFF);
-    label1_ = makeLabel("Label1", 2190, 600, 9);
+    label1_ = makeLabel("Label1", 2160, 690, 9);
     label1_->setText(QStringLiteral("Click the left or right arrows to change the word"));
     WindowStyle::setTextColour(label1_, 0x0000FFFF);
 
@@ -165,7 +167,7 @@ void WordSearchForm::buildPanel()
     showScroll_->setObjectName(QStringLiteral("ShowScroll"));
     showScroll_->setAccessibleName(QStringLiteral("change the word"));
     showScroll_->setPageStep(1);
-    WindowStyle::setTwipsGeometry(showScroll_, 120, 2820, kFrameWidth - 240, 280);
+    WindowStyle::setTwipsGeometry(showScroll_, 120, 2880, kFrameWidth - 240, 280);
     connect(showScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         bankIndex_ = value;
         if (!flashTimer_->isEnabled())
@@ -173,10 +175,10 @@ void WordSearchForm::buildPanel()
         showBankEntry(bankIndex_);
     });
 
-    cardLabel_ = makeLabel("CardLabel(0)", 3180, 1410, 12);
+    cardLabel_ = makeLabel("CardLabel(0)", 3220, 1410, 12);
     cardLabel_->setStyleSheet(colourSheet(0x00FFC0FF, 0x00000000) + QStringLiteral("border: 1px solid #2B2D42;"));
 
-    wlLabel_ = makeLabel("WLLabel", 4680, 360, 12);
+    wlLabel_ = makeLabel("WLLabel", 4700, 360, 12);
     wlLabel_->setStyleSheet(colourSheet(0x0000FFFF, 0x000000FF));
 
     auto makeButton = [this](const char* name, const QString& text, double top) {
