@@ -72,20 +72,32 @@ QByteArray playInto(const QString& outFile, const std::function<void(SdlSound&)>
     return f.readAll();
 }
 
-TEST(SoundOutput, AnEffectAndTheMusicMakeSound)
-{
+// A program folder whose sounds/ holds a half-second beep, for the length of one test.
+class BeepFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(dir.path()).mkpath("sounds");
+        QFile wav(dir.filePath("sounds/beep.wav"));
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write(sineWave());
+        oldProgramFolder_ = Folders::programFolder();
+        Folders::setProgramFolder(dir.path());
+    }
+    void TearDown() override { Folders::setProgramFolder(oldProgramFolder_); }
+
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath("sounds");
-    QFile wav(dir.filePath("sounds/beep.wav"));
-    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-    wav.write(sineWave());
-    wav.close();
+
+private:
+    QString oldProgramFolder_;
+};
+
+TEST_F(BeepFolder, AnEffectAndTheMusicMakeSound)
+{
     QFile mid(dir.filePath("tune.mid"));
     ASSERT_TRUE(mid.open(QIODevice::WriteOnly));
     mid.write(oneNoteMidi());
     mid.close();
-    const QString oldProgramFolder = Folders::programFolder();
-    Folders::setProgramFolder(dir.path());
 
     const QByteArray effect = playInto(dir.filePath("effect.raw"), [](SdlSound& s) { s.playEffect("beep.wav"); });
     ASSERT_FALSE(effect.isEmpty()) << "the disk audio driver did not open";
@@ -98,19 +110,10 @@ TEST(SoundOutput, AnEffectAndTheMusicMakeSound)
         s.playMusic();
     });
     EXPECT_GT(peakOf(music), 300);
-    Folders::setProgramFolder(oldProgramFolder);
 }
 
-TEST(SoundOutput, ABusyPlayerDropsTheNextEffect)
+TEST_F(BeepFolder, ABusyPlayerDropsTheNextEffect)
 {
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("sounds");
-    QFile wav(dir.filePath("sounds/beep.wav"));
-    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-    wav.write(sineWave());
-    wav.close();
-    const QString oldProgramFolder = Folders::programFolder();
-    Folders::setProgramFolder(dir.path());
     qputenv("SDL_AUDIODRIVER", "dummy");
     {
         SdlSound sound;
@@ -120,7 +123,6 @@ TEST(SoundOutput, ABusyPlayerDropsTheNextEffect)
         sound.stopLoop();
         sound.closeMusic();  // closing with nothing open is harmless
     }
-    Folders::setProgramFolder(oldProgramFolder);
 }
 
 } // namespace
