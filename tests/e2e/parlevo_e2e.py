@@ -281,7 +281,10 @@ class Control:
         if not opens_modal:
             action.doAction(index)
             return self
-        self.session.atspi.set_timeout(1500, 60000)
+        # The second figure is libatspi's start-up grace: during an application's first minute it
+        # waits without limit, so a tool button (whose action clicks at once, where a push button's
+        # clicks later) would hold this call until that minute is over. No grace here.
+        self.session.atspi.set_timeout(1500, 0)
         try:
             action.doAction(index)
         except Exception:

@@ -4,34 +4,19 @@
 # "Sound Options" makes sound off the default, and after "Quit Management" the main menu no longer
 # shows the switched-off tile.
 from parlevo_e2e import JourneyFailed, read_lines, run_journey
+from teacher_steps import answer, enter_management
 
 SWITCHED_OFF = "Mot Zap"
 SWITCHED_OFF_LINE = 6  # the activities' switches are kept one a line, in tile order
 SOUND_OFF = "Sound is  OFF  by default. (Best for running over networks)"
 
 
-def answer(app, caption, text, button):
-    """Checks a message box's text and answers it with one of its buttons."""
-    box = app.window(caption)
-    box.find("label", text)
-    box.find("push button", button).press(opens_modal=True)
-    box.closed()
-
-
 def journey(app):
     delivered = read_lines(app.delivered("thelists.dat"))
 
     app.window("Parlevo").key("Return")
-    menu = app.window("Parlevo!")
-    menu.find("label", SWITCHED_OFF)
-    # A click, not the button's action: the action would wait for the alert it opens to close.
-    menu.find("push button", "Professeur").click()
-    app.window("Password Alert").find("push button", "OK").press()
-    gate = app.window("Management Password")
-    gate.find("password text", "password").click()
-    app.type("QuillBOX")
-    app.key("Return")
-    manager = app.window("Parlevo Teacher Management")
+    app.window("Parlevo!").find("label", SWITCHED_OFF)
+    manager = enter_management(app)
 
     manager.find("push button", "Backup Lists").press(opens_modal=True)
     answer(app, "Backup", "Make a backup copy of your Vocabulary Lists?", "Yes")
