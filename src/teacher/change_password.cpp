@@ -25,8 +25,8 @@ ChangePassword::ChangePassword(QWidget* parent) : QWidget(parent, Qt::Dialog)
         WindowStyle::setTextColour(labels_[i], TeacherControls::Ink);
         labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text1_[i] = TeacherControls::box(this, QStringLiteral("Text1(%1)").arg(i), captions[i], 2760, top, 2160, 390, 10);
-        if (i > 0)
-            TeacherControls::mask(text1_[i]);
+        // The old password is as secret as the new one: none of the three shows what is typed.
+        TeacherControls::mask(text1_[i]);
         connect(text1_[i], &QLineEdit::returnPressed, this, &ChangePassword::confirm);
     }
 

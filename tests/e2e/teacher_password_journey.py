@@ -52,7 +52,7 @@ def clear_high_scores(app, manager):
 
 
 def fill_change_dialog(app, dialog, old, new, confirmation):
-    for role, name, text in (("text", "Old Password:", old), ("password text", "New Password:", new),
+    for role, name, text in (("password text", "Old Password:", old), ("password text", "New Password:", new),
                              ("password text", "Confirm New Password:", confirmation)):
         dialog.find(role, name).click()
         app.type(text)
@@ -62,7 +62,7 @@ def change_password(app, manager):
     settings = app.read_data("parlevo.dat")
     manager.find("push button", "Change Password").press()
     dialog = app.window("Change Teacher Management Password")
-    old = dialog.find("text", "Old Password:")
+    old = dialog.find("password text", "Old Password:")
 
     # The gate ignores case, the change dialog does not: the boxes empty and nothing is written.
     fill_change_dialog(app, dialog, DELIVERED_PASSWORD, NEW_PASSWORD, NEW_PASSWORD)

@@ -136,8 +136,8 @@ TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
     Doubles d;
     d.writeFile("parlevo.dat", "Quillbox\r\n  kept  \r\nSound On\r\nextra");
     auto* dialog = ChangePassword::showDialog();
-    EXPECT_EQ(control<QLineEdit>(dialog, "Text1(0)")->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(control<QLineEdit>(dialog, "Text1(1)")->echoMode(), QLineEdit::Password);
+    for (const char* box : {"Text1(0)", "Text1(1)", "Text1(2)"})
+        EXPECT_EQ(control<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password) << box;
     type(dialog, "Text1(0)", "Quillbox");
     type(dialog, "Text1(1)", "Élève");
     type(dialog, "Text1(2)", "Élève");
