@@ -63,8 +63,20 @@ void PlainScanOfLineEnds(benchmark::State& state)
 }
 BENCHMARK(PlainScanOfLineEnds)->Unit(benchmark::kMillisecond);
 
-// What both readers below share: the file decoded and split into lines.
-void ReadLinesOnly(benchmark::State& state)
+// What both readers below share: the file decoded and its lines found.
+void ReadTextOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const WordListFile::Text file = WordListFile::readText(largeFile().path);
+        if (file.lines.size() != kLists * (2 * kPairs + 2) - 1)
+            state.SkipWithError("wrong number of lines");
+        benchmark::DoNotOptimize(file);
+    }
+}
+BENCHMARK(ReadTextOnly)->Unit(benchmark::kMillisecond);
+
+// The teacher's screens, which rewrite the file, take it as a string per line.
+void ReadLinesAsStrings(benchmark::State& state)
 {
     for (auto _ : state) {
         const QStringList lines = WordListFile::read(largeFile().path);
@@ -73,12 +85,12 @@ void ReadLinesOnly(benchmark::State& state)
         benchmark::DoNotOptimize(lines);
     }
 }
-BENCHMARK(ReadLinesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLinesAsStrings)->Unit(benchmark::kMillisecond);
 
 void ChooserNamesAndCounts(benchmark::State& state)
 {
     for (auto _ : state) {
-        const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::read(largeFile().path));
+        const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::readText(largeFile().path).lines);
         if (index.names.size() != kLists || index.wordCount != kLists * kPairs)
             state.SkipWithError("wrong names or count");
         benchmark::DoNotOptimize(index);

@@ -101,7 +101,7 @@ void ChooseList::load()
     layout();
     state.CurrentList.clear();
 
-    const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::read(state.ListsPath));
+    const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::readText(state.ListsPath).lines);
     setWindowTitle(captionFor(index.wordCount, index.names.size()));
 
     QStringList names = index.names;
@@ -122,7 +122,7 @@ void ChooseList::choose()
         return;
     }
     state.CurrentList = name;
-    state.WordCount = WordListFile::countPairs(WordListFile::read(state.ListsPath), name);
+    state.WordCount = WordListFile::countPairs(WordListFile::readText(state.ListsPath).lines, name);
     if (openActivityAfterChooser(state.ActivityName, this))
         close();
 }

@@ -12,20 +12,30 @@ QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileNam
 
 QStringList read(const QString& path) { return TextFile::readLines(path).value_or(QStringList{}); }
 
-ListIndex readIndex(const QStringList& lines)
+LineViews viewsOf(const QStringList& lines) { return LineViews(lines.cbegin(), lines.cend()); }
+
+Text readText(const QString& path)
+{
+    Text result;
+    result.text = TextFile::readText(path).value_or(QString());
+    result.lines = TextFile::splitLineViews(result.text);
+    return result;
+}
+
+ListIndex readIndex(const LineViews& lines)
 {
     ListIndex index;
     if (lines.isEmpty()) {
         index.names.append(NoLists);
         return index;
     }
-    index.names.append(lines.first());
+    index.names.append(lines.first().toString());
     // Halves are counted as whole numbers of lines and divided once, so the sum is exact.
     qint64 wordLines = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines.at(i) == Separator) {
             if (i + 1 < lines.size())
-                index.names.append(lines.at(++i));
+                index.names.append(lines.at(++i).toString());
         } else {
             ++wordLines;
         }
@@ -34,11 +44,11 @@ ListIndex readIndex(const QStringList& lines)
     return index;
 }
 
-Pairs readPairs(const QStringList& lines, const QString& name, int capacity)
+Pairs readPairs(const LineViews& lines, const QString& name, int capacity)
 {
     Pairs pairs;
     qsizetype next = 0;
-    QString current;
+    QStringView current;
     if (!name.isEmpty()) {
         while (next < lines.size() && lines.at(next) != name)
             ++next;
@@ -51,29 +61,29 @@ Pairs readPairs(const QStringList& lines, const QString& name, int capacity)
         if (pairs.french.size() == capacity) {
             // The arrays are full. A list that another list follows keeps its last slot for the
             // separator, as the loader always leaves it there.
-            const qsizetype sep = lines.indexOf(Separator, next);
-            if (sep >= 0) {
+            const auto sep = std::find(lines.cbegin() + next, lines.cend(), Separator) - lines.cbegin();
+            if (sep < lines.size()) {
                 pairs.french.removeLast();
                 pairs.english.removeLast();
                 pairs.followedBySeparator = true;
-                pairs.nextName = sep + 1 < lines.size() ? lines.at(sep + 1) : QString();
+                pairs.nextName = sep + 1 < lines.size() ? lines.at(sep + 1).toString() : QString();
             }
             return pairs;
         }
         current = lines.at(next++);
-        const QString english = next < lines.size() ? lines.at(next++) : QString();
+        const QStringView english = next < lines.size() ? lines.at(next++) : QStringView();
         if (current == Separator) {
             pairs.followedBySeparator = true;
-            pairs.nextName = english;
+            pairs.nextName = english.toString();
             break;
         }
-        pairs.french.append(current);
-        pairs.english.append(english);
+        pairs.french.append(current.toString());
+        pairs.english.append(english.toString());
     }
     return pairs;
 }
 
-int countPairs(const QStringList& lines, const QString& name)
+int countPairs(const LineViews& lines, const QString& name)
 {
     return static_cast<int>(readPairs(lines, name).french.size());
 }
@@ -92,7 +102,7 @@ void storePairs(const Pairs& pairs, AppState& state)
     state.WordCount = n;
 }
 
-QList<int> nameLines(const QStringList& lines)
+QList<int> nameLines(const LineViews& lines)
 {
     QList<int> result;
     if (lines.isEmpty())
@@ -105,11 +115,19 @@ QList<int> nameLines(const QStringList& lines)
     return result;
 }
 
+ListIndex readIndex(const QStringList& lines) { return readIndex(viewsOf(lines)); }
+Pairs readPairs(const QStringList& lines, const QString& name, int capacity)
+{
+    return readPairs(viewsOf(lines), name, capacity);
+}
+int countPairs(const QStringList& lines, const QString& name) { return countPairs(viewsOf(lines), name); }
+QList<int> nameLines(const QStringList& lines) { return nameLines(viewsOf(lines)); }
+
 } // namespace WordListFile
 
 void LoadCurrentList()
 {
     AppState& state = appState();
-    const QStringList lines = WordListFile::read(WordListFile::pathIn(state.DataFolder));
-    WordListFile::storePairs(WordListFile::readPairs(lines, state.CurrentList), state);
+    const WordListFile::Text file = WordListFile::readText(WordListFile::pathIn(state.DataFolder));
+    WordListFile::storePairs(WordListFile::readPairs(file.lines, state.CurrentList), state);
 }

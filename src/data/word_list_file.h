@@ -19,12 +19,25 @@ QString pathIn(const QString& folder);
 // The file's lines; a missing or unreadable file reads as no lines at all.
 QStringList read(const QString& path);
 
+// Lines as views, for the readers below. The views point into `text`: keep the Text while using them.
+using LineViews = QList<QStringView>;
+LineViews viewsOf(const QStringList& lines);
+
+// The file read only to be looked at (the chooser, an activity loading its list): its text and views of
+// its lines, without a string for every line of a large file.
+struct Text {
+    QString text;
+    LineViews lines;
+};
+Text readText(const QString& path);
+
 // Names in file order and the running word count of the chooser's title: half a word for every line
 // that is neither a name nor a separator. A file with no lines reads as one holding "No Lists".
 struct ListIndex {
     QStringList names;
     double wordCount = 0;
 };
+ListIndex readIndex(const LineViews& lines);
 ListIndex readIndex(const QStringList& lines);
 
 // The pairs of the list called `name`, found as the first line of the whole file equal to the name
@@ -38,9 +51,11 @@ struct Pairs {
     bool followedBySeparator = false;  // the list ended at a "<New List>" line
     QString nextName;                  // the line after that separator
 };
+Pairs readPairs(const LineViews& lines, const QString& name, int capacity = 600);
 Pairs readPairs(const QStringList& lines, const QString& name, int capacity = 600);
 
 // Number of pairs the loader takes for `name` (the chooser's count of a chosen list).
+int countPairs(const LineViews& lines, const QString& name);
 int countPairs(const QStringList& lines, const QString& name);
 
 // Stores pairs into slots 1..n of FrenchWords and EnglishWords and sets WordCount, leaving the slots
@@ -49,6 +64,7 @@ int countPairs(const QStringList& lines, const QString& name);
 void storePairs(const Pairs& pairs, AppState& state);
 
 // Indices of the lines that are list names: line 0 and every line that follows a separator.
+QList<int> nameLines(const LineViews& lines);
 QList<int> nameLines(const QStringList& lines);
 
 } // namespace WordListFile

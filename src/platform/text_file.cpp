@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace TextFile {
 namespace {
@@ -75,39 +76,63 @@ QByteArray encodeWindows1252(const QString& text)
     return out;
 }
 
+namespace {
+
+// The first CR or LF at or after `from`, or `end`. Line ends are found four characters at a time: a
+// 64-bit word of four UTF-16 units is tested at once for any unit below 14 (which CR and LF are, and
+// ordinary text never is), and only a word with such a unit is looked at unit by unit. Calling a
+// search function for every line costs more than the search itself on a file of short lines.
+const char16_t* nextLineEnd(const char16_t* from, const char16_t* end)
+{
+    constexpr quint64 kOnes = 0x0001000100010001ULL;
+    constexpr quint64 kHighBits = 0x8000800080008000ULL;
+    const char16_t* p = from;
+    for (;;) {
+        for (; end - p >= 4; p += 4) {
+            quint64 word;
+            std::memcpy(&word, p, sizeof word);
+            if (((word - kOnes * 14) & ~word & kHighBits) != 0)
+                break;
+        }
+        // A word with a low unit (or the last few units): a tab or other control goes on with the search.
+        for (const char16_t* stop = std::min(p + 4, end); p < stop; ++p) {
+            if (*p == u'\r' || *p == u'\n')
+                return p;
+        }
+        if (p == end)
+            return end;
+    }
+}
+
+} // namespace
+
+QList<QStringView> splitLineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    // Most list files have lines of 10 to 40 characters: one allocation up front instead of a dozen.
+    lines.reserve(text.size() / 16 + 1);
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    const char16_t* start = begin;
+    while (start < end) {
+        const char16_t* lineEnd = nextLineEnd(start, end);
+        lines.append(QStringView(start, lineEnd));
+        if (lineEnd == end)
+            break;
+        start = lineEnd + 1;
+        if (*lineEnd == u'\r' && start < end && *start == u'\n')
+            ++start;  // CR LF
+    }
+    return lines;
+}
+
 QStringList splitLines(const QString& text)
 {
-    // The next CR and the next LF are each found with Qt's vectorised search and reused until the
-    // scan passes them, so a large file is split in a few sweeps rather than character by character.
+    const QList<QStringView> views = splitLineViews(text);
     QStringList lines;
-    const QStringView view(text);
-    const qsizetype n = view.size();
-    qsizetype start = 0;
-    qsizetype nextCr = view.indexOf(u'\r');
-    qsizetype nextLf = view.indexOf(u'\n');
-    while (start < n) {
-        if (nextCr >= 0 && nextCr < start)
-            nextCr = view.indexOf(u'\r', start);
-        if (nextLf >= 0 && nextLf < start)
-            nextLf = view.indexOf(u'\n', start);
-        qsizetype end;
-        if (nextCr < 0 && nextLf < 0)
-            end = -1;
-        else if (nextCr < 0)
-            end = nextLf;
-        else if (nextLf < 0)
-            end = nextCr;
-        else
-            end = std::min(nextCr, nextLf);
-        if (end < 0) {
-            lines.append(view.mid(start).toString());
-            break;
-        }
-        lines.append(view.mid(start, end - start).toString());
-        start = end + 1;
-        if (end == nextCr && nextLf == end + 1)
-            start = end + 2;  // CR LF
-    }
+    lines.reserve(views.size());
+    for (QStringView line : views)
+        lines.append(line.toString());
     return lines;
 }
 
@@ -121,12 +146,20 @@ QByteArray encodeLines(const QStringList& lines)
     return out;
 }
 
-std::optional<QStringList> readLines(const QString& path)
+std::optional<QString> readText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return splitLines(decode(file.readAll()));
+    return decode(file.readAll());
+}
+
+std::optional<QStringList> readLines(const QString& path)
+{
+    const std::optional<QString> text = readText(path);
+    if (!text)
+        return std::nullopt;
+    return splitLines(*text);
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 // The data files are text in the Windows-1252 code page with CR LF line ends. Reading splits lines on
@@ -14,10 +16,14 @@ namespace TextFile {
 
 QString decode(const QByteArray& bytes);
 QByteArray encodeWindows1252(const QString& text);  // characters outside the code page become '?'
+// The lines of `text` as views into it, so that a large file read only to be looked at costs no
+// string per line; splitLines makes strings of the same lines.
+QList<QStringView> splitLineViews(QStringView text);
 QStringList splitLines(const QString& text);
 QByteArray encodeLines(const QStringList& lines);   // Windows-1252, each line followed by CR LF
 
 // nullopt when the file cannot be opened.
+std::optional<QString> readText(const QString& path);
 std::optional<QStringList> readLines(const QString& path);
 
 // On failure returns false and, when error is given, a sentence for the user.

@@ -10,8 +10,20 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
+    const QString text = TextFile::decode(bytes);
+    const QStringList lines = TextFile::splitLines(text);
+    // The line splitter against the plainest reading of its rule: CR LF, CR and LF each end a line, and
+    // a line end at the very end starts no further line.
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList expected = unified.split(u'\n');
+    if (unified.isEmpty() || unified.endsWith(u'\n'))
+        expected.removeLast();
+    if (lines != expected)
+        __builtin_trap();
     const WordListFile::ListIndex index = WordListFile::readIndex(lines);
+    if (WordListFile::readIndex(TextFile::splitLineViews(text)).names != index.names)
+        __builtin_trap();
     static AppState state;
     for (const QString& name : index.names) {
         const WordListFile::Pairs pairs = WordListFile::readPairs(lines, name);

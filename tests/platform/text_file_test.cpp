@@ -15,9 +15,20 @@ TEST(TextFile, SplitsOnEveryLineEndAndKeepsTheRest)
         {"a\rb\nc\r\n\r\n", {"a", "b", "c", ""}},
         {"  spaced  \r\n\r\n", {"  spaced  ", ""}},
         {"tab\there", {"tab\there"}},
+        // Controls other than CR and LF, near line ends and far from them, stay in their line.
+        {"ab\x01\x0B\x0C\rcd\t\x0E\x1F\nefghijkl\x7F\r\n", {"ab\x01\x0B\x0C", "cd\t\x0E\x1F", "efghijkl\x7F"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextFile::splitLines(TextFile::decode(c.bytes)), c.lines) << c.bytes.constData();
+    // A line end at every place a run of characters can put it, and a CR LF split by that place.
+    for (int length = 0; length < 12; ++length) {
+        const QByteArray line(length, 'x');
+        for (const QByteArray end : {"\r\n", "\r", "\n"}) {
+            EXPECT_EQ(TextFile::splitLines(TextFile::decode(line + end + line + end + "z")),
+                      (QStringList{QString(line), QString(line), "z"}))
+                << length << end.toHex().constData();
+        }
+    }
 }
 
 TEST(TextFile, DecodesWindows1252AndUtf8)

@@ -193,8 +193,7 @@ void Concentration::layout()
 bool Concentration::loadAndDeal()
 {
     AppState& state = appState();
-    const QStringList lines = WordListFile::read(WordListFile::pathIn(state.DataFolder));
-    WordListFile::storePairs(WordListFile::readPairs(lines, state.CurrentList), state);
+    LoadCurrentList();
     if (state.WordCount < ConcentrationRules::MinPairs)
         return false;
 

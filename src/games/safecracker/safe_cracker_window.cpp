@@ -150,8 +150,7 @@ bool SafeCracker::load()
     clicks_ = 0;
     layoutControls();
 
-    const QStringList lines = WordListFile::read(WordListFile::pathIn(state.DataFolder));
-    WordListFile::storePairs(WordListFile::readPairs(lines, state.CurrentList), state);
+    LoadCurrentList();
     // Words that do not fit the row are passed over; a list without one that fits cannot be played.
     const int index = SafeCrackerRules::chooseWord(state);
     if (index == 0)

@@ -158,7 +158,7 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     state.QuestionsLeft -= 1;
     LoadCurrentList();
     const WordListFile::Pairs pairs =
-        WordListFile::readPairs(WordListFile::read(WordListFile::pathIn(state.DataFolder)), state.CurrentList);
+        WordListFile::readPairs(WordListFile::readText(WordListFile::pathIn(state.DataFolder)).lines, state.CurrentList);
     pool_ = QuizPool(pairs.french, pairs.english);
     nextQuestion();
     showCounts();
