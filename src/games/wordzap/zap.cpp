@@ -72,6 +72,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
 
     field_ = new QWidget(this);
     field_->setObjectName(QStringLiteral("Field"));
+    field_->setAccessibleName(QStringLiteral("champ de tir"));
     field_->setCursor(Qt::CrossCursor);
     field_->installEventFilter(this);
     background_ = QPixmap(Folders::imagePath(QStringLiteral("zapback.jpg")));
