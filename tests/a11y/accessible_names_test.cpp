@@ -31,6 +31,7 @@
 #include "games/wordzap/zap.h"
 #include "games/wordzap/zap_done.h"
 #include "games/wordzap/zap_options.h"
+#include "platform/qt_prompts.h"
 #include "platform/timer.h"
 #include "sound/sound_options.h"
 #include "study/flashcards/flash_card_options.h"
@@ -58,7 +59,9 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -265,6 +268,11 @@ const Screen kScreens[] = {
          // An answer given: the feedback and "Continuer" show.
          QTest::mouseClick(child(findWindow<Quiz>(), "Answer(1)"), Qt::LeftButton);
      }},
+    // The program's message and input boxes, each walked while it is open.
+    {"MessageBox", "QMessageBox", [] {
+         QtPrompts().message("Hey!", "You need to choose a starting letter!", Prompts::Buttons::YesNoCancel);
+     }},
+    {"InputBox", "QInputDialog", [] { QtPrompts().input("Parlevo", "Enter your initials."); }},
     {"QuizResults", "summary", [] {
          openQuiz(chooser());
          child<QPushButton>(findWindow<QuizOptions>(), "Commencent")->click();
@@ -278,14 +286,14 @@ QString roleName(QAccessible::Role role)
     return key ? QString::fromLatin1(key) : QString::number(role);
 }
 
-// Qt's own inner parts (a list's viewport and scroll bars, a tool bar's extension button) are named
-// "qt_..." and are announced with the control they belong to.
+// Parts Qt adds and names "qt_..." itself (a list's viewport, a message box's icon and button row)
+// and the scroll bars of a list are announced with the control they belong to. What they hold (the
+// buttons of a message box) is checked as usual.
 bool qtInnerPart(const QWidget* w)
 {
-    for (; w && !w->isWindow(); w = w->parentWidget())
-        if (w->objectName().startsWith(QLatin1String("qt_")))
-            return true;
-    return false;
+    const QWidget* parent = w->parentWidget();
+    return w->objectName().startsWith(QLatin1String("qt_")) ||
+           (parent && parent->objectName().startsWith(QLatin1String("qt_scrollarea_")));
 }
 
 // Whether a screen reader must have a name for this widget. A person uses or reads:
@@ -338,7 +346,8 @@ QStringList unnamedControls()
         if (!window->isVisible())
             continue;
         QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
-        const QString where = QStringLiteral("%1 \"%2\"").arg(window->objectName(), top ? nameOf(top) : QString());
+        const QString where = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(window->metaObject()->className()),
+                                                              top ? nameOf(top) : QString());
         if (!top || nameOf(top).isEmpty())
             found << where + QStringLiteral(": the window has no caption");
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -368,13 +377,32 @@ TEST_P(AccessibleNames, EveryControlOfEveryWindowHasAName)
 {
     Doubles d;
     seed(d);
+    // A window closed by an earlier screen may have ended the program, after which Qt lets every
+    // event loop, a modal box's too, return at once until the application's own loop has run again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    const auto screenIsOpen = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qstrcmp(w->metaObject()->className(), GetParam().window) == 0)
+                return true;
+        return false;
+    };
+    // A modal box does not let open() return until it closes: it is walked, then closed, from
+    // inside its own event loop.
+    std::optional<QStringList> walkedModal;
+    QTimer modalWatch;
+    QObject::connect(&modalWatch, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget(); box && !walkedModal && screenIsOpen()) {
+            walkedModal = unnamedControls();
+            box->close();
+        }
+    });
+    modalWatch.start(0);
     GetParam().open();
+    modalWatch.stop();
     settle();
-    bool opened = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        opened = opened || (w->isVisible() && qstrcmp(w->metaObject()->className(), GetParam().window) == 0);
-    ASSERT_TRUE(opened) << GetParam().window << " did not open";
-    const QStringList unnamed = unnamedControls();
+    ASSERT_TRUE(walkedModal || screenIsOpen()) << GetParam().window << " did not open";
+    const QStringList unnamed = walkedModal ? *walkedModal : unnamedControls();
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " unnamed:\n" << qPrintable(unnamed.join('\n'));
 }
 
