@@ -89,6 +89,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     }
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         QLabel* target = addLabel(field_, QStringLiteral("Target(%1)").arg(k));
+        target->setAccessibleDescription(QStringLiteral("target %1").arg(k + 1));
         target->setFont(WindowStyle::font(QStringLiteral("Comic Sans MS"), 12, true));
         WindowStyle::setTextColour(target, 0x00573D1D);
         target->installEventFilter(this);
