@@ -147,6 +147,8 @@ void First::buildTiles()
         const Activity& activity = ActivityTable.at(i);
         auto* tile = new QWidget(this);
         tile->setObjectName(QStringLiteral("Tile(%1)").arg(i));
+        // The whole tile answers a click, so a reader announces it by its activity.
+        tile->setAccessibleName(QString::fromUtf8(activity.caption));
         WindowStyle::setBackgroundColour(tile, 0x00FFC0C0);
         tile->setCursor(cursor);
         tile->resize(Twips::size(kTileWidth, kTileHeight));

@@ -84,6 +84,7 @@ RockCrusher::RockCrusher(QWidget* parent) : QWidget(parent), sound_(waveMixer())
 
     for (int i = 0; i < RowLength; ++i) {
         QLabel* box = makeLabel(this, QStringLiteral("LetterBox(%1)").arg(i), QString());
+        box->setAccessibleDescription(QStringLiteral("letter %1").arg(i + 1));
         box->setFont(WindowStyle::serif(20.25));
         WindowStyle::setTextColour(box, 0xC0FFFF);
         box->installEventFilter(this);

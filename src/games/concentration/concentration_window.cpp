@@ -89,6 +89,8 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
     for (int s = 0; s < ConcentrationRules::Slots; ++s) {
         auto* face = new QLabel(board_);
         face->setObjectName(QStringLiteral("Face(%1)").arg(s));
+        // Read by the word it shows; the description says which card it is.
+        face->setAccessibleDescription(QStringLiteral("card %1").arg(s + 1));
         face->setAlignment(Qt::AlignCenter);
         face->setWordWrap(true);
         face->setFont(WindowStyle::serif(12));

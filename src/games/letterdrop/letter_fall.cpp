@@ -84,6 +84,7 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < LetterDropGame::MaxLength; ++k) {
         auto* box = new QLabel(field_);
         box->setObjectName(QStringLiteral("Letter(%1)").arg(k));
+        box->setAccessibleDescription(QStringLiteral("box %1").arg(k + 1));
         box->setAlignment(Qt::AlignCenter);
         box->setFont(WindowStyle::serif(26.25));
         box->setFrameShape(QFrame::Box);

@@ -106,6 +106,7 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < LetterCount; ++k) {
         auto* letter = new QLabel(this);
         letter->setObjectName(QStringLiteral("Letter(%1)").arg(k));
+        letter->setAccessibleDescription(QStringLiteral("letter %1").arg(k + 1));
         letter->setAlignment(Qt::AlignCenter);
         letter->setFont(WindowStyle::serif(26.25));
         letter->setStyleSheet(PlayingLetterStyle);

@@ -125,6 +125,7 @@ WordSearchForm::WordSearchForm(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 400; ++i) {
         auto* box = new LetterBox(i, this, area_);
         box->setObjectName(QStringLiteral("LetterBox(%1)").arg(i));
+        box->setAccessibleDescription(QStringLiteral("row %1, column %2").arg(i / 20 + 1).arg(i % 20 + 1));
         box->setAlignment(Qt::AlignCenter);
         box->setFont(WindowStyle::font(QStringLiteral("Arial"), 12, true));
         box->setCursor(Qt::PointingHandCursor);

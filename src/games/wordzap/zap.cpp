@@ -72,6 +72,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
 
     field_ = new QWidget(this);
     field_->setObjectName(QStringLiteral("Field"));
+    field_->setAccessibleName(QStringLiteral("champ de tir"));
     field_->setCursor(Qt::CrossCursor);
     field_->installEventFilter(this);
     background_ = QPixmap(Folders::imagePath(QStringLiteral("zapback.jpg")));
@@ -88,6 +89,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     }
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         QLabel* target = addLabel(field_, QStringLiteral("Target(%1)").arg(k));
+        target->setAccessibleDescription(QStringLiteral("target %1").arg(k + 1));
         target->setFont(WindowStyle::font(QStringLiteral("Comic Sans MS"), 12, true));
         WindowStyle::setTextColour(target, 0x00573D1D);
         target->installEventFilter(this);
