@@ -3,7 +3,8 @@
 # In src/<area>/sources.cmake:
 #   parlevo_sources(CORE rules.cpp ... UI window.cpp ...)
 # CORE files go into parlevo_core (no widgets: data, rules, gfx, platform services),
-# UI files into parlevo_ui (windows and the services that need widgets or SDL).
+# UI files into parlevo_ui (windows and the services that need widgets), AUDIO files into the audio
+# library (everything that calls SDL), which the program loads on its audio thread once it runs.
 #
 # In tests/<area>/tests.cmake:
 #   parlevo_test(NAME hangman_rules SOURCES hangman_game_test.cpp)        # links parlevo_core
@@ -12,17 +13,23 @@
 
 set(PARLEVO_CORE_SOURCES "")
 set(PARLEVO_UI_SOURCES "")
+set(PARLEVO_AUDIO_SOURCES "")
 
 function(parlevo_sources)
-  cmake_parse_arguments(ARG "" "" "CORE;UI" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "CORE;UI;AUDIO" ${ARGN})
   set(core ${PARLEVO_CORE_SOURCES})
   set(ui ${PARLEVO_UI_SOURCES})
+  set(audio ${PARLEVO_AUDIO_SOURCES})
   foreach(f IN LISTS ARG_CORE)
     list(APPEND core ${CMAKE_CURRENT_LIST_DIR}/${f})
   endforeach()
   foreach(f IN LISTS ARG_UI)
     list(APPEND ui ${CMAKE_CURRENT_LIST_DIR}/${f})
   endforeach()
+  foreach(f IN LISTS ARG_AUDIO)
+    list(APPEND audio ${CMAKE_CURRENT_LIST_DIR}/${f})
+  endforeach()
+  set(PARLEVO_AUDIO_SOURCES ${audio} PARENT_SCOPE)
   set(PARLEVO_CORE_SOURCES ${core} PARENT_SCOPE)
   set(PARLEVO_UI_SOURCES ${ui} PARENT_SCOPE)
 endfunction()

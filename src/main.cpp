@@ -1,8 +1,10 @@
 #include "app/start_up.h"
+#include "platform/folders.h"
 #include "platform/qt_prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
-#include "sound/sdl_sound.h"
+#include "sound/audio_output.h"
+#include "sound/audio_thread.h"
 
 #include <QApplication>
 
@@ -14,13 +16,17 @@ int main(int argc, char** argv)
     WindowStyle::installFontSubstitutes();
 
     QtPrompts prompts;
-    SdlSound sound;
+    AudioThread sound(AudioThread::libraryOpener(
+        Folders::inFolder(Folders::programFolder(), QString::fromLatin1(AudioLibraryFile)),
+        Folders::inFolder(Folders::programFolder(), QStringLiteral("sounds"))));
     Services::setPrompts(&prompts);
     Services::setSound(&sound);
+    setWaveMixer(&sound.mixer());
 
     StartUp::begin();
     const int result = QApplication::exec();
 
+    setWaveMixer(nullptr);
     Services::setSound(nullptr);
     Services::setPrompts(nullptr);
     return result;

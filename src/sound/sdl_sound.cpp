@@ -1,7 +1,9 @@
 #include "sound/sdl_sound.h"
 
-#include "platform/folders.h"
+#include "sound/audio_output.h"
+#include "games/asteroids/sdl_wave_mixer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,7 +23,7 @@ QString SdlSound::soundFontPath()
     return {};
 }
 
-SdlSound::SdlSound()
+SdlSound::SdlSound(const QString& soundFolder) : soundFolder_(soundFolder)
 {
     // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the program could not
     // be stopped from outside.
@@ -61,7 +63,7 @@ Mix_Chunk* SdlSound::chunk(const QString& fileName)
     auto it = chunks_.constFind(fileName);
     if (it != chunks_.constEnd())
         return it.value();
-    Mix_Chunk* c = Mix_LoadWAV(Folders::soundPath(fileName).toLocal8Bit().constData());
+    Mix_Chunk* c = Mix_LoadWAV(QDir(soundFolder_).filePath(fileName).toLocal8Bit().constData());
     if (c)
         chunks_.insert(fileName, c);
     return c;
@@ -110,4 +112,29 @@ void SdlSound::closeMusic()
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+}
+
+namespace {
+
+class SdlAudio final : public AudioOutput {
+public:
+    explicit SdlAudio(const QString& soundFolder) : sound_(soundFolder) {}
+    bool isOpen() const { return sound_.isOpen(); }
+    SoundSystem& sound() override { return sound_; }
+    WaveMixer& mixer() override { return mixer_; }
+
+private:
+    SdlSound sound_;  // opens the device the mixer shares, and closes it last
+    SdlWaveMixer mixer_;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT AudioOutput* parlevoOpenAudio(const QString& soundFolder)
+{
+    auto* audio = new SdlAudio(soundFolder);
+    if (audio->isOpen())
+        return audio;
+    delete audio;
+    return nullptr;
 }

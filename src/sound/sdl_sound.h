@@ -8,11 +8,12 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
-// SDL2_mixer behind the sound service. Channel 0 is the wave player; channels 1 and up are free for
-// a game's own mixer. MIDI goes through FluidSynth with the General MIDI soundfont.
+// SDL2_mixer behind the sound service, playing the sounds kept in one folder. Channel 0 is the wave
+// player; channels 1 and up are free for a game's own mixer. MIDI goes through FluidSynth with the
+// General MIDI soundfont. Part of the audio library: used from the audio thread only.
 class SdlSound final : public SoundSystem {
 public:
-    SdlSound();
+    explicit SdlSound(const QString& soundFolder);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -31,6 +32,7 @@ public:
 private:
     Mix_Chunk* chunk(const QString& fileName);
 
+    QString soundFolder_;
     bool open_ = false;
     QHash<QString, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;

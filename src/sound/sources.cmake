@@ -1,8 +1,10 @@
 parlevo_sources(
   CORE
     sound_system.cpp
+    audio_thread.cpp
   UI
-    sdl_sound.cpp
     sound_switch.cpp
     sound_options.cpp
+  AUDIO
+    sdl_sound.cpp
 )

@@ -1,7 +1,6 @@
 // Plays through SDL's disk audio driver, which writes the mixed samples to a file, to prove that an
 // effect and the MIDI music really make sound.
-#include "platform/folders.h"
-#include "sound/sdl_sound.h"
+#include "sound/audio_thread.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -55,73 +54,84 @@ qint64 peakOf(const QByteArray& pcm)
     return peak;
 }
 
-QByteArray playInto(const QString& outFile, const std::function<void(SdlSound&)>& play)
+QByteArray playInto(const QString& outFile, const QString& soundFolder, const std::function<void(AudioThread&)>& play)
 {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", outFile.toLocal8Bit());
     qputenv("SDL_DISKAUDIODELAY", "1");
     {
-        SdlSound sound;
-        if (!sound.isOpen())
-            return {};
-        play(sound);
+        AudioThread audio(AudioThread::libraryOpener(QStringLiteral(PARLEVO_AUDIO_LIBRARY), soundFolder));
+        play(audio);
         QTest::qWait(1500);
     }
     QFile f(outFile);
-    f.open(QIODevice::ReadOnly);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     return f.readAll();
 }
 
-// A program folder whose sounds/ holds a half-second beep, for the length of one test.
+// A sounds folder holding a half-second beep, for the length of one test.
 class BeepFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir(dir.path()).mkpath("sounds");
-        QFile wav(dir.filePath("sounds/beep.wav"));
+        ASSERT_TRUE(QDir(dir.path()).mkpath("sounds"));
+        QFile wav(sounds() + "/beep.wav");
         ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
         wav.write(sineWave());
-        oldProgramFolder_ = Folders::programFolder();
-        Folders::setProgramFolder(dir.path());
     }
-    void TearDown() override { Folders::setProgramFolder(oldProgramFolder_); }
+    QString sounds() const { return dir.filePath("sounds"); }
 
     QTemporaryDir dir;
-
-private:
-    QString oldProgramFolder_;
 };
 
-TEST_F(BeepFolder, AnEffectAndTheMusicMakeSound)
+// The program's road: the audio library loaded on the audio thread, each call handed to it.
+TEST_F(BeepFolder, AnEffectTheMusicAndTheGameMixerMakeSound)
 {
+    const QByteArray effect =
+        playInto(dir.filePath("effect.raw"), sounds(), [](AudioThread& a) { a.playEffect("beep.wav"); });
+    ASSERT_FALSE(effect.isEmpty()) << "the disk audio driver did not open";
+    EXPECT_GT(peakOf(effect), 3000);
+
+    const QByteArray mixed = playInto(dir.filePath("mixer.raw"), sounds(), [&](AudioThread& a) {
+        WaveMixer& mixer = a.mixer();
+        WaveMixer::PlayRequest request;
+        request.session = mixer.WaveMixInit();
+        ASSERT_NE(request.session, 0);
+        request.wave = mixer.WaveMixOpenWave(request.session, sounds() + "/beep.wav");
+        ASSERT_NE(request.wave, 0);
+        request.channel = 2;
+        mixer.WaveMixPlay(request);
+    });
+    EXPECT_GT(peakOf(mixed), 3000);
+
     QFile mid(dir.filePath("tune.mid"));
     ASSERT_TRUE(mid.open(QIODevice::WriteOnly));
     mid.write(oneNoteMidi());
     mid.close();
-
-    const QByteArray effect = playInto(dir.filePath("effect.raw"), [](SdlSound& s) { s.playEffect("beep.wav"); });
-    ASSERT_FALSE(effect.isEmpty()) << "the disk audio driver did not open";
-    EXPECT_GT(peakOf(effect), 3000);
-
-    if (SdlSound::soundFontPath().isEmpty())
+    if (QDir(QStringLiteral("/usr/share/sounds/sf2")).entryList({QStringLiteral("*.sf2")}).isEmpty())
         GTEST_SKIP() << "no General MIDI soundfont installed";
-    const QByteArray music = playInto(dir.filePath("music.raw"), [&](SdlSound& s) {
-        s.openMusic(dir.filePath("tune.mid"));
-        s.playMusic();
+    const QByteArray music = playInto(dir.filePath("music.raw"), sounds(), [&](AudioThread& a) {
+        a.openMusic(dir.filePath("tune.mid"));
+        a.playMusic();
     });
     EXPECT_GT(peakOf(music), 300);
 }
 
-TEST_F(BeepFolder, ABusyPlayerDropsTheNextEffect)
+TEST_F(BeepFolder, WithoutTheLibraryOrADeviceEveryCallIsHarmless)
 {
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    {
-        SdlSound sound;
-        ASSERT_TRUE(sound.isOpen());
-        sound.playEffect("beep.wav");
-        sound.playEffect("missing.wav");  // dropped while the first plays, and never an error
-        sound.stopLoop();
-        sound.closeMusic();  // closing with nothing open is harmless
+    for (const char* library : {PARLEVO_AUDIO_LIBRARY, "/nonexistent/libparlevo-audio.so"}) {
+        qputenv("SDL_AUDIODRIVER", library == QByteArray(PARLEVO_AUDIO_LIBRARY) ? "dummy" : "none");
+        AudioThread audio(AudioThread::libraryOpener(QString::fromLocal8Bit(library), sounds()));
+        audio.playEffect("beep.wav");
+        audio.playEffect("missing.wav");  // dropped while the first plays, and never an error
+        audio.stopLoop();
+        audio.closeMusic();  // closing with nothing open is harmless
+        audio.openMusic(dir.filePath("missing.mid"));
+        audio.playMusic();
+        if (library != QByteArray(PARLEVO_AUDIO_LIBRARY)) {
+            EXPECT_EQ(audio.mixer().WaveMixInit(), 0) << "no library, no mixer session";
+        }
     }
 }
 

@@ -6,7 +6,6 @@ namespace {
 constexpr int kFirstChannel = 1;
 constexpr int kChannels = 4;
 
-WaveMixer* installed = nullptr;
 } // namespace
 
 SdlWaveMixer::~SdlWaveMixer()
@@ -62,11 +61,3 @@ void SdlWaveMixer::WaveMixFreeWave(int session, int wave)
     if (Mix_Chunk* chunk = waves_.take(wave))
         Mix_FreeChunk(chunk);
 }
-
-WaveMixer& waveMixer()
-{
-    static SdlWaveMixer sdl;
-    return installed ? *installed : sdl;
-}
-
-void setWaveMixer(WaveMixer* mixer) { installed = mixer; }

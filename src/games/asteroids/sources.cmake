@@ -5,8 +5,9 @@ parlevo_sources(
     asteroid_sound.cpp
     star_field.cpp
   UI
-    sdl_wave_mixer.cpp
     asteroid_routes.cpp
     rock_crusher_options.cpp
     rock_crusher.cpp
+  AUDIO
+    sdl_wave_mixer.cpp
 )

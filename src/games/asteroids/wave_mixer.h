@@ -53,6 +53,7 @@ private:
     int boomChannel_ = 1;
 };
 
-// The program's mixer (SDL_mixer channels 1 to 4); tests install a recording one.
+// The program's mixer (the audio thread's, on SDL_mixer channels 1 to 4); tests install a recording
+// one. With none installed, the game has no sound.
 WaveMixer& waveMixer();
 void setWaveMixer(WaveMixer* mixer);
