@@ -21,10 +21,10 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -55,7 +55,7 @@ private:
 
 QCursor tileCursor()
 {
-    const QPixmap pointer(Folders::imagePath(QStringLiteral("pointer.png")));
+    const QPixmap pointer = WindowStyle::picture(QStringLiteral("pointer.png"));
     if (pointer.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(pointer, 10, 1);  // the fingertip
@@ -115,28 +115,34 @@ First::First(QWidget* parent) : QWidget(parent)
 
 void First::buildToolbar()
 {
-    auto* bar = new QToolBar(this);
+    // A row of flat text buttons. (A QToolBar would look the same, but its overflow button loads an
+    // icon that makes Qt load every picture-format plugin it has before the menu can show.)
+    auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->setStyleSheet(QStringLiteral("QToolBar { background: #F1FAEE; border-bottom: 1px solid #2B2D42; spacing: 4px; }"
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#Toolbar1 { background: #F1FAEE; border-bottom: 1px solid #2B2D42; }"
                                       "QToolButton { font: bold 10pt 'Liberation Sans'; padding: 4px 12px; }"));
-    auto addButton = [this, bar](const QString& caption, const QString& tip, std::function<void()> action) {
-        QAction* a = bar->addAction(caption);
-        a->setToolTip(tip);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [action] {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 0, 2, 1);
+    row->setSpacing(4);
+    auto addButton = [this, bar, row](const QString& caption, const QString& tip, std::function<void()> action) {
+        auto* button = new QToolButton(bar);
+        button->setText(caption);
+        button->setToolTip(tip);
+        button->setAutoRaise(true);
+        button->setObjectName(caption);
+        button->setAccessibleName(caption);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [action] {
             StopMenuMusic();
             action();
         });
-        if (auto* button = bar->widgetForAction(a)) {
-            button->setObjectName(caption);
-            button->setAccessibleName(caption);
-        }
+        row->addWidget(button);
     };
     addButton(QStringLiteral("Professeur"), QStringLiteral("Add/Edit Word Lists"), [this] { openPasswordGate(this); });
     addButton(QStringLiteral("Info"), QStringLiteral("About This Program"), [] { AboutForm::showAbout(); });
     addButton(QStringLiteral("Quitter"), QStringLiteral("Quit"), [] { Program::quit(); });
+    row->addStretch();
     toolbar_ = bar;
 }
 
@@ -167,7 +173,7 @@ void First::buildTiles()
             auto* icon = new QLabel(tile);
             icon->setObjectName(QStringLiteral("TileIcon(%1)").arg(i * 2 + end));
             icon->setAccessibleName(captionText + QStringLiteral(" icon"));
-            icon->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("tile%1.gif").arg(i))));
+            icon->setPixmap(WindowStyle::picture(QStringLiteral("tile%1.gif").arg(i)));
             icon->setScaledContents(true);
             icon->setGeometry(Twips::rect(end == 0 ? 105 : kTileWidth - 465, 165, 360, 360));
         }

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -96,13 +98,20 @@ void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips,
     centreOnScreen(window);
 }
 
+QPixmap picture(const QString& imageName)
+{
+    QImageReader reader(Folders::imagePath(imageName), QFileInfo(imageName).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("BackgroundPicture"));
     label->setAccessibleName(QStringLiteral("background picture"));
     label->setScaledContents(true);
-    label->setPixmap(QPixmap(Folders::imagePath(imageName)));
+    label->setPixmap(picture(imageName));
     label->setGeometry(parent->rect());
     label->lower();
     return label;

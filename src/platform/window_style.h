@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,10 @@ void makePlayWindow(QWidget* window, const QString& caption, quint32 bgrBackgrou
 void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
 void centreOnScreen(QWidget* window);
 QSize screenSize();
+
+// A picture of the program's images folder, read in the format its name ends with. (Left to guess,
+// Qt tries every picture plugin it has before its own PNG and BMP readers, and loads them all.)
+QPixmap picture(const QString& imageName);
 
 // A picture of the program's images folder stretched over `parent` (or over the rectangle given),
 // kept behind every other child.
