@@ -96,11 +96,11 @@ void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips,
     centreOnScreen(window);
 }
 
-QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName)
+QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName, const QString& accessibleName)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("BackgroundPicture"));
-    label->setAccessibleName(QStringLiteral("background picture"));
+    label->setAccessibleName(accessibleName);
     label->setScaledContents(true);
     label->setPixmap(QPixmap(Folders::imagePath(imageName)));
     label->setGeometry(parent->rect());
