@@ -15,7 +15,7 @@ AboutForm::AboutForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setAccessibleName(QStringLiteral("Parlevo emblem"));
+    picture->setAccessibleName(QStringLiteral("embl\u00E8me Parlevo"));
     picture->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("about.gif"))));
     picture->setScaledContents(true);
     WindowStyle::setTwipsGeometry(picture, 240, 240, 960, 960);

@@ -51,7 +51,7 @@ ChooseList::ChooseList(QWidget* parent) : QWidget(parent)
 
     theLists_ = new QListWidget(this);
     theLists_->setObjectName(QStringLiteral("TheLists"));
-    theLists_->setAccessibleName(QStringLiteral("word lists"));
+    theLists_->setAccessibleName(QStringLiteral("listes de mots"));
     theLists_->setFont(WindowStyle::serif(15.75));
     theLists_->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #1D3557; border: 2px solid #2B2D42; }"
                                             "QListWidget::item:selected { background: #1D3557; color: white; }"));

@@ -87,7 +87,7 @@ First::First(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("First"));
     WindowStyle::makePlayWindow(this, QStringLiteral("Parlevo!"), 0x00C00000);
     background_ = WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-title.jpg"));
-    background_->setAccessibleName(QStringLiteral("Parlevo title picture"));
+    background_->setAccessibleName(QStringLiteral("titre Parlevo"));
     buildToolbar();
     buildTiles();
 
@@ -172,7 +172,7 @@ void First::buildTiles()
         for (int end = 0; end < 2; ++end) {
             auto* icon = new QLabel(tile);
             icon->setObjectName(QStringLiteral("TileIcon(%1)").arg(i * 2 + end));
-            icon->setAccessibleName(captionText + QStringLiteral(" icon"));
+            icon->setAccessibleName(QStringLiteral("ic\u00F4ne ") + captionText);
             icon->setPixmap(WindowStyle::picture(QStringLiteral("tile%1.gif").arg(i)));
             icon->setScaledContents(true);
             icon->setGeometry(Twips::rect(end == 0 ? 105 : kTileWidth - 465, 165, 360, 360));

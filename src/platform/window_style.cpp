@@ -105,11 +105,11 @@ QPixmap picture(const QString& imageName)
     return QPixmap::fromImage(reader.read());
 }
 
-QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName)
+QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName, const QString& accessibleName)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("BackgroundPicture"));
-    label->setAccessibleName(QStringLiteral("background picture"));
+    label->setAccessibleName(accessibleName);
     label->setScaledContents(true);
     label->setPixmap(picture(imageName));
     label->setGeometry(parent->rect());

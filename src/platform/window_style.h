@@ -37,8 +37,10 @@ QSize screenSize();
 QPixmap picture(const QString& imageName);
 
 // A picture of the program's images folder stretched over `parent` (or over the rectangle given),
-// kept behind every other child.
-QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName);
+// kept behind every other child. The students' screens are French, so a reader names it in French
+// unless the caller gives another name.
+QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName,
+                             const QString& accessibleName = QStringLiteral("image de fond"));
 void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height);
 
 // The captioned frames of the options windows (rules, sound, speed): cream text on a navy panel,

@@ -40,7 +40,8 @@ SoundOptions::SoundOptions(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setObjectName(QStringLiteral("SoundOptions"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Sound Options"), 7020, 2610);
     WindowStyle::setBackgroundColour(this, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
+    // Opened from the teacher's menu, whose screens are English.
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"), QStringLiteral("background picture"));
 
     auto* frame = new QGroupBox(QStringLiteral("Choose the default sound setting"), this);
     frame->setObjectName(QStringLiteral("Frame1"));

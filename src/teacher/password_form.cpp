@@ -23,7 +23,7 @@ PasswordForm::PasswordForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setObjectName(QStringLiteral("PasswordForm"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Management Password"), 4800, 2520);
     WindowStyle::setBackgroundColour(this, 0x00C0FFFF);
-    WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
+    WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"), QStringLiteral("background picture"));
 
     auto* prompt = TeacherControls::label(this, QStringLiteral("Please enter the password to access Teacher Management"),
                                           QStringLiteral("Label1"), 240, 180, 4320, 600, 9.75);

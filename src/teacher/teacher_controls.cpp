@@ -62,7 +62,7 @@ void setUp(QWidget* window, const QString& caption, double widthTwips, double he
                                Qt::WindowCloseButtonHint);
     }
     WindowStyle::setBackgroundColour(window, 0x00FF8080);
-    WindowStyle::addBackgroundPicture(window, QStringLiteral("tessory.jpg"));
+    WindowStyle::addBackgroundPicture(window, QStringLiteral("tessory.jpg"), QStringLiteral("background picture"));
 }
 
 QToolBar* listToolbar(QWidget* parent, const QString& exitCaption, const QString& exitTip,

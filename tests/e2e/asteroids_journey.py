@@ -93,7 +93,7 @@ def journey(app):
     menu.find("label", "Astéroïdes!").click()
 
     chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
-    chooser.find("list", "word lists").select(LIST)
+    chooser.find("list", "listes de mots").select(LIST)
     chooser.find("push button", "Commencent>").press()
 
     options = app.window("Astéroïdes Options")

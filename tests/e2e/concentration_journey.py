@@ -20,7 +20,7 @@ def journey(app):
 
     chooser = open_activity(app, "Concentration", LIST)
     skill = app.window("Concentration Skill Level")
-    cards = skill.find("scroll bar", "number of cards")
+    cards = skill.find("scroll bar", "nombre de cartes")
     cards.acc.queryValue().currentValue = CARDS
     app.wait_for(lambda: cards.acc.queryValue().currentValue == CARDS, f"the skill bar at {CARDS} cards")
     app.shot("skill level")
@@ -30,7 +30,7 @@ def journey(app):
     skill.closed()
 
     def backs():
-        return {int(c.name.split()[1]): c for c in game.find_all("push button", lambda n: n.startswith("card "))}
+        return {int(c.name.split()[1]): c for c in game.find_all("push button", lambda n: n.startswith("carte "))}
 
     if sorted(backs()) != list(range(1, CARDS + 1)):
         raise JourneyFailed(f"the board shows cards {sorted(backs())}, expected 1 to {CARDS}")

@@ -25,7 +25,7 @@ def wait_card(viewer, description, word):
 
 def cover_gone(viewer, top_of_card):
     """True when no card cover is left over the card whose top edge is at `top_of_card`."""
-    for cover in viewer.find_all("image", "card cover"):
+    for cover in viewer.find_all("image", "cache de la carte"):
         x, y, w, h = cover.extents()
         if abs(y - top_of_card) < 8 and h > 1:
             return False
@@ -42,7 +42,7 @@ def journey(app):
     menu.find("label", CAPTION).click()
 
     chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
-    chooser.find("list", "word lists").select(LIST)
+    chooser.find("list", "listes de mots").select(LIST)
     chooser.find("push button", "Commencent>").press()
 
     options = window_with(app, "push button", "Commencent")
@@ -59,30 +59,30 @@ def journey(app):
     viewer.find("label", f"Total cards available in this set: {len(pairs)}")
 
     # The first card: the French word in alphabetical order, its meaning under the cover.
-    wait_card(viewer, "French word", order[0])
-    english_top = viewer.find_described("label", "English meaning").extents()[1]
+    wait_card(viewer, "mot fran\u00e7ais", order[0])
+    english_top = viewer.find_described("label", "sens anglais").extents()[1]
     if cover_gone(viewer, english_top):
         raise JourneyFailed("the English meaning of the first card is not covered")
     app.shot("first card covered")
 
     viewer.find("push button", "Montrez-le moi!").press()
-    wait_card(viewer, "English meaning", meaning[order[0]])
+    wait_card(viewer, "sens anglais", meaning[order[0]])
     app.wait_for(lambda: cover_gone(viewer, english_top), "the cover to be wiped off the meaning")
     app.shot("first card shown")
 
     # Forward twice: the next words in alphabetical order, the meaning covered again.
     for rank in (1, 2):
         viewer.find("label", "En Avant").click()
-        wait_card(viewer, "French word", order[rank])
-        wait_card(viewer, "English meaning", "")
+        wait_card(viewer, "mot fran\u00e7ais", order[rank])
+        wait_card(viewer, "sens anglais", "")
         app.wait_for(lambda: not cover_gone(viewer, english_top), "the meaning to be covered again")
     viewer.find("push button", "Montrez-le moi!").press()
-    wait_card(viewer, "English meaning", meaning[order[2]])
+    wait_card(viewer, "sens anglais", meaning[order[2]])
     app.wait_for(lambda: cover_gone(viewer, english_top), "the cover to be wiped off the meaning")
     app.shot("third card shown")
 
     viewer.find("label", "En Arri\u00e8re").click()
-    wait_card(viewer, "French word", order[1])
+    wait_card(viewer, "mot fran\u00e7ais", order[1])
 
     viewer.find("menu item", "Choix").click()
     viewer.find("menu item", "Page Principale").press()

@@ -10,7 +10,7 @@ from parlevo_e2e import JourneyFailed, run_journey
 from word_game_steps import back_by_menu, list_pairs, open_activity
 
 LIST = "Les animaux"
-BOX = re.compile(r"letter (\d+)(?:: (.))?")
+BOX = re.compile(r"lettre (\d+)(?: : (.))?")
 
 
 def board(game):

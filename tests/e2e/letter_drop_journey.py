@@ -54,9 +54,9 @@ def journey(app):
     game.focus()
     for drop in range(1, 3 * len(word) + 7):
         before = points(score)
-        falling = game.find("label", lambda name: name.startswith("falling letter "))
+        falling = game.find("label", lambda name: name.startswith("lettre qui tombe "))
         letter = falling.name[-1]
-        place = next((k for k, c in enumerate(word) if c == letter and boxes[k].name == "empty box"), None)
+        place = next((k for k, c in enumerate(word) if c == letter and boxes[k].name == "case vide"), None)
         if place is None:
             raise JourneyFailed(f"the letter {letter!r} has no empty box in {word!r}")
         goal = centre_x(boxes[place])

@@ -24,7 +24,7 @@ def journey(app):
 
     chooser = app.window(f"Choisissez une liste de mots ({words} words available in {len(names)} vocabulary lists.)")
     menu.closed()
-    shown = chooser.find("list", "word lists").items()
+    shown = chooser.find("list", "listes de mots").items()
     app.shot("list chooser")
     if shown != french_sorted(names):
         raise JourneyFailed(f"the chooser shows {shown}, expected {french_sorted(names)}")

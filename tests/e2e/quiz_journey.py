@@ -18,8 +18,8 @@ ANSWER_RIGHT = (True, False, True)
 def set_question_count(app, options, wanted):
     """Clicks the arrows of the scroll bar beside the number until it reads `wanted` (the up arrow
     counts up, the down arrow down)."""
-    number = options.find("text", "number of questions")
-    bar = options.find("scroll bar", "more or fewer questions")
+    number = options.find("text", "nombre de questions")
+    bar = options.find("scroll bar", "plus ou moins de questions")
     _, _, width, height = bar.extents()
     while (shown := int(number.text)) != wanted:
         bar.click(at=(width // 2, height - 4) if shown > wanted else (width // 2, 4))
@@ -37,13 +37,13 @@ def journey(app):
     menu.find("label", "Quiz Vocabulaire").click()
 
     chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
-    chooser.find("list", "word lists").select(LIST)
+    chooser.find("list", "listes de mots").select(LIST)
     chooser.find("push button", "Commencent>").press()
 
     options = app.window("Examen De Vocabulaire")
     if "checked" not in options.find("radio button", "Both French and English Translations").states():
         raise JourneyFailed("the options window does not start with questions both ways")
-    if options.find("text", "number of questions").text != "10":
+    if options.find("text", "nombre de questions").text != "10":
         raise JourneyFailed("the options window does not start with 10 questions")
     set_question_count(app, options, QUESTIONS)
     app.shot("options with three questions")
@@ -57,7 +57,7 @@ def journey(app):
         directions = quiz.find("label", re.compile(r"Directions:.*")).name
         french_shown = "French word" in directions
         question = quiz.find_described("label", "question").name
-        answers = [quiz.find_described("label", f"answer {slot}") for slot in range(1, 5)]
+        answers = [quiz.find_described("label", f"r\u00e9ponse {slot}") for slot in range(1, 5)]
         words = [box.name for box in answers]
         asked, offered = (french_words, english_words) if french_shown else (english_words, french_words)
         # Wrong answers are drawn one by one and may repeat one another; the right one is there once.

@@ -42,9 +42,9 @@ def journey(app):
     game = app.window("Voleur!")
     chooser.closed()
     definition = game.find("label", lambda name: name.startswith(DEFINITION)).name[len(DEFINITION):]
-    _, dial_y, _, dial_h = game.find("push button", "dial 1").extents()
+    _, dial_y, _, dial_h = game.find("push button", "cadran 1").extents()
     middle = dial_y + dial_h / 2
-    dials = len(game.find_all("push button", lambda name: name.startswith("dial ")))
+    dials = len(game.find_all("push button", lambda name: name.startswith("cadran ")))
 
     def whole_row():
         letters = row(game, middle)
@@ -62,7 +62,7 @@ def journey(app):
     shown = list(scrambled)
     for number, dial in enumerate(clicks, 1):
         last = number == len(clicks)
-        game.find("push button", f"dial {dial}").press(opens_modal=last)
+        game.find("push button", f"cadran {dial}").press(opens_modal=last)
         shown[dial - 1], shown[dial] = shown[dial], shown[dial - 1]
         if not last:
             expected = "".join(shown)
@@ -75,7 +75,7 @@ def journey(app):
     game.find("label", lambda name: f" seconds with {len(clicks)} clicks." in name and name.startswith("Great job!"))
     if row(game, middle) != word:
         raise JourneyFailed(f"the cracked safe reads {row(game, middle)!r}, not {word!r}")
-    game.absent("push button", "dial 1")
+    game.absent("push button", "cadran 1")
     app.shot("cracked row")
     game.find("push button", "Quitter").press()
     app.window("Parlevo!")

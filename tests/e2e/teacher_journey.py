@@ -58,7 +58,7 @@ def journey(app):
 
     menu.find("label", "Quiz Vocabulaire").click()
     chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
-    if NAME not in chooser.find("list", "word lists").items():
+    if NAME not in chooser.find("list", "listes de mots").items():
         raise JourneyFailed(f"the list chooser does not show {NAME}")
     app.shot("chooser shows the new list")
 

@@ -117,7 +117,7 @@ def delete_list(app, manager, before):
     menu = app.window("Parlevo!")
     menu.find("label", "Quiz Vocabulaire").click()
     chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
-    offered = chooser.find("list", "word lists").items()
+    offered = chooser.find("list", "listes de mots").items()
     if sorted(offered) != sorted(name for name, _ in remaining):
         raise JourneyFailed(f"the list chooser offers {offered}, expected {[name for name, _ in remaining]}")
     app.shot("chooser without the deleted list")

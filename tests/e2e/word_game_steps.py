@@ -28,7 +28,7 @@ def open_activity(app, tile, list_name):
     menu.find("label", tile).click()
     chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
     menu.closed()
-    chooser.find("list", "word lists").select(list_name)
+    chooser.find("list", "listes de mots").select(list_name)
     chooser.find("push button", "Commencent>").press()
     return chooser
 

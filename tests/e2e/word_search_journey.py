@@ -81,7 +81,7 @@ def journey(app):
     # The last word ends the game (and adds no points): the win picture shows, and a score that places
     # in the fresh high-score table (every entry 0) asks for the student's initials.
     find_in_grid(app, grid, card.name)
-    game.find("image", "you found every word")
+    game.find("image", "tous les mots trouv\u00e9s")
     points = int(score.name[len("Score: "):])
     if points >= 0:
         table = enter_initials(app, INITIALS)

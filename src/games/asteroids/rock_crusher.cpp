@@ -84,7 +84,7 @@ RockCrusher::RockCrusher(QWidget* parent) : QWidget(parent), sound_(waveMixer())
 
     for (int i = 0; i < RowLength; ++i) {
         QLabel* box = makeLabel(this, QStringLiteral("LetterBox(%1)").arg(i), QString());
-        box->setAccessibleDescription(QStringLiteral("letter %1").arg(i + 1));
+        box->setAccessibleDescription(QStringLiteral("lettre %1").arg(i + 1));
         box->setFont(WindowStyle::serif(20.25));
         WindowStyle::setTextColour(box, 0xC0FFFF);
         box->installEventFilter(this);
@@ -102,7 +102,7 @@ RockCrusher::RockCrusher(QWidget* parent) : QWidget(parent), sound_(waveMixer())
     for (int v = 0; v < AsteroidRules::Bullets::Count; ++v) {
         auto* dot = new BulletDot(this);
         dot->setObjectName(QStringLiteral("Bullet(%1)").arg(v));
-        dot->setAccessibleName(QStringLiteral("bullet"));
+        dot->setAccessibleName(QStringLiteral("tir"));
         dot->resize(Twips::size(kBulletWidthTwips, kBulletHeightTwips));
         dot->hide();
         bulletDots_[v] = dot;

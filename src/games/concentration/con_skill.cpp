@@ -52,7 +52,7 @@ ConSkill::ConSkill(QWidget* chooser, QWidget* parent) : QWidget(parent), chooser
 
     skillScroll_ = new QScrollBar(Qt::Horizontal, this);
     skillScroll_->setObjectName(QStringLiteral("SkillScroll"));
-    skillScroll_->setAccessibleName(QStringLiteral("number of cards"));
+    skillScroll_->setAccessibleName(QStringLiteral("nombre de cartes"));
     skillScroll_->setRange(ConcentrationRules::MinCards, ConcentrationRules::MaxCards);
     skillScroll_->setSingleStep(2);
     skillScroll_->setPageStep(2);

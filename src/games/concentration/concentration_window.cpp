@@ -90,7 +90,7 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
         auto* face = new QLabel(board_);
         face->setObjectName(QStringLiteral("Face(%1)").arg(s));
         // Read by the word it shows; the description says which card it is.
-        face->setAccessibleDescription(QStringLiteral("card %1").arg(s + 1));
+        face->setAccessibleDescription(QStringLiteral("carte %1").arg(s + 1));
         face->setAlignment(Qt::AlignCenter);
         face->setWordWrap(true);
         face->setFont(WindowStyle::serif(12));
@@ -100,7 +100,7 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
 
         auto* card = new QPushButton(board_);
         card->setObjectName(QStringLiteral("Card(%1)").arg(s));
-        card->setAccessibleName(QStringLiteral("card %1").arg(s + 1));
+        card->setAccessibleName(QStringLiteral("carte %1").arg(s + 1));
         card->setFocusPolicy(Qt::NoFocus);
         card->setCursor(Qt::PointingHandCursor);
         card->setFlat(true);
@@ -124,7 +124,7 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
 
     winPicture_ = new QLabel(board_);
     winPicture_->setObjectName(QStringLiteral("WinPicture"));
-    winPicture_->setAccessibleName(QStringLiteral("you won picture"));
+    winPicture_->setAccessibleName(QStringLiteral("image de victoire"));
     winPicture_->setScaledContents(true);
     winPicture_->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("winpic.jpg"))));
     winPicture_->hide();

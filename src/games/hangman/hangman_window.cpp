@@ -49,25 +49,25 @@ struct Piece {
 
 // The guillotine, in the order wrong guesses build it.
 constexpr Piece kPieces[] = {
-    {"Head", "guillotine-base.png", "the platform of the guillotine", 5040, 4140, 3570, 405},
-    {"Body", "guillotine-stand.png", "the stand of the guillotine", 5520, 3480, 2580, 720},
-    {"Arm1", "guillotine-lunette.png", "the neck board of the guillotine", 5520, 2880, 2580, 720},
-    {"Arm2", "guillotine-post.png", "the left post of the guillotine", 5040, 300, 270, 3900},
-    {"Hand1", "guillotine-post.png", "the right post of the guillotine", 8340, 300, 270, 3840},
-    {"Hand2", "guillotine-beam.png", "the crossbeam of the guillotine", 5040, 0, 3525, 360},
-    {"Leg1", "guillotine-rope.png", "the rope of the guillotine", 6690, 0, 195, 825},
-    {"Leg2", "guillotine-blade.png", "the blade of the guillotine", 5700, 720, 2190, 900},
-    {"Foot1", "guillotine-basket.png", "the basket of the guillotine", 6090, 3780, 1380, 795},
+    {"Head", "guillotine-base.png", "plateforme de la guillotine", 5040, 4140, 3570, 405},
+    {"Body", "guillotine-stand.png", "socle de la guillotine", 5520, 3480, 2580, 720},
+    {"Arm1", "guillotine-lunette.png", "lunette de la guillotine", 5520, 2880, 2580, 720},
+    {"Arm2", "guillotine-post.png", "montant gauche de la guillotine", 5040, 300, 270, 3900},
+    {"Hand1", "guillotine-post.png", "montant droit de la guillotine", 8340, 300, 270, 3840},
+    {"Hand2", "guillotine-beam.png", "traverse de la guillotine", 5040, 0, 3525, 360},
+    {"Leg1", "guillotine-rope.png", "corde de la guillotine", 6690, 0, 195, 825},
+    {"Leg2", "guillotine-blade.png", "couperet de la guillotine", 5700, 720, 2190, 900},
+    {"Foot1", "guillotine-basket.png", "panier de la guillotine", 6090, 3780, 1380, 795},
 };
 
 // The falling head, lower and lower on the left.
 constexpr double kHeadPlaces[3][2] = {{1050, 1440}, {630, 2640}, {660, 3960}};
 
 const char* const kFigureDescriptions[4] = {
-    "the Frenchman, smiling",
-    "the Frenchman, worried",
-    "the Frenchman, terrified",
-    "the Frenchman without his head",
+    "le Fran\u00E7ais, souriant",
+    "le Fran\u00E7ais, inquiet",
+    "le Fran\u00E7ais, terrifi\u00E9",
+    "le Fran\u00E7ais sans t\u00EAte",
 };
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, quint32 colour)
@@ -176,24 +176,24 @@ void Hangman::buildControls()
     menu.menu->insertAction(menu.quit, sound_->action());
 
     // Back to front: the scene, the ground strip, the guillotine, the Frenchman and his head.
-    image3_ = addPicture(QStringLiteral("Image3"), QStringLiteral("a town square under a blue sky"),
+    image3_ = addPicture(QStringLiteral("Image3"), QStringLiteral("place sous un ciel bleu"),
                          QStringLiteral("hangback.jpg"));
-    image4_ = addPicture(QStringLiteral("Image4"), QStringLiteral("the cobbled ground"), QStringLiteral("hangstrip.png"));
+    image4_ = addPicture(QStringLiteral("Image4"), QStringLiteral("les pav\u00E9s"), QStringLiteral("hangstrip.png"));
     for (size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& p = kPieces[i];
-        pieces_[i] = addPicture(QString::fromLatin1(p.name), QString::fromLatin1(p.description), QString::fromLatin1(p.image));
+        pieces_[i] = addPicture(QString::fromLatin1(p.name), QString::fromUtf8(p.description), QString::fromLatin1(p.image));
         WindowStyle::setTwipsGeometry(pieces_[i], p.left, p.top, p.width, p.height);
         pieces_[i]->hide();
     }
     for (int k = 0; k < 4; ++k) {
-        frenchman_[k] = addPicture(QStringLiteral("Frenchman(%1)").arg(k), QString::fromLatin1(kFigureDescriptions[k]),
+        frenchman_[k] = addPicture(QStringLiteral("Frenchman(%1)").arg(k), QString::fromUtf8(kFigureDescriptions[k]),
                                    QStringLiteral("frenchman%1.png").arg(k));
         frenchman_[k]->resize(Twips::size(kFigureWidth, kFigureHeight));
         frenchman_[k]->setVisible(k == 0);
         frenchman_[k]->installEventFilter(this);
     }
     for (int k = 0; k < 3; ++k) {
-        heads_[k] = addPicture(QStringLiteral("Head%1").arg(k + 1), QStringLiteral("the Frenchman's falling head"),
+        heads_[k] = addPicture(QStringLiteral("Head%1").arg(k + 1), QStringLiteral("la t\u00EAte du Fran\u00E7ais qui tombe"),
                                QStringLiteral("head%1.png").arg(k + 1));
         WindowStyle::setTwipsGeometry(heads_[k], kHeadPlaces[k][0], kHeadPlaces[k][1], 570, 510);
         heads_[k]->hide();
@@ -202,7 +202,7 @@ void Hangman::buildControls()
     for (int i = 0; i < Boxes; ++i) {
         auto* box = new QLabel(client);
         box->setObjectName(QStringLiteral("Letter(%1)").arg(i));
-        box->setAccessibleName(QStringLiteral("letter %1").arg(i + 1));
+        box->setAccessibleName(QStringLiteral("lettre %1").arg(i + 1));
         box->setAlignment(Qt::AlignCenter);
         box->setFont(WindowStyle::serif(26.25, true));
         box->setFrameShape(QFrame::Box);
@@ -240,7 +240,7 @@ void Hangman::buildControls()
     label2_->resize(Twips::size(2400, 330));
 
     alreadyUsed_ = makeLabel(client, QStringLiteral("AlreadyUsed"), QString(), WindowStyle::serif(14.25, true), 0x00FFFFFF);
-    alreadyUsed_->setAccessibleName(QStringLiteral("letters tried"));
+    alreadyUsed_->setAccessibleName(QStringLiteral("lettres essay\u00E9es"));
     alreadyUsed_->setFrameShape(QFrame::Box);
     alreadyUsed_->setWordWrap(true);
     alreadyUsed_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -308,8 +308,8 @@ void Hangman::showInBox(int i, const QString& letter)
 {
     // A screen reader hears the box's number and, once found, its letter.
     letters_[i]->setText(letter);
-    letters_[i]->setAccessibleName(letter.isEmpty() ? QStringLiteral("letter %1").arg(i + 1)
-                                                    : QStringLiteral("letter %1: %2").arg(i + 1).arg(letter));
+    letters_[i]->setAccessibleName(letter.isEmpty() ? QStringLiteral("lettre %1").arg(i + 1)
+                                                    : QStringLiteral("lettre %1 : %2").arg(i + 1).arg(letter));
 }
 
 void Hangman::layoutBoard()

@@ -46,7 +46,7 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
     if (!look.picture.isEmpty()) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("Foot1"));
-        picture->setAccessibleName(QStringLiteral("the Frenchman, safe and sound"));
+        picture->setAccessibleName(QStringLiteral("le Fran\u00E7ais, sain et sauf"));
         picture->setScaledContents(true);
         picture->setPixmap(QPixmap(Folders::imagePath(look.picture)));
         WindowStyle::setTwipsGeometry(picture, 300, 700, 1300, 2560);

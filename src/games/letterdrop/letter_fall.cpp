@@ -84,7 +84,7 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < LetterDropGame::MaxLength; ++k) {
         auto* box = new QLabel(field_);
         box->setObjectName(QStringLiteral("Letter(%1)").arg(k));
-        box->setAccessibleDescription(QStringLiteral("box %1").arg(k + 1));
+        box->setAccessibleDescription(QStringLiteral("case %1").arg(k + 1));
         box->setAlignment(Qt::AlignCenter);
         box->setFont(WindowStyle::serif(26.25));
         box->setFrameShape(QFrame::Box);
@@ -180,7 +180,7 @@ void LetterFall::showBoard()
         label->setGeometry(Twips::rect(box.left, game_->boxTop(), box.width, LetterDropGame::BoxHeight));
         if (label->text() != box.shown || label->accessibleName().isEmpty()) {
             label->setText(box.shown);
-            label->setAccessibleName(box.shown.isEmpty() ? QStringLiteral("empty box") : box.shown);
+            label->setAccessibleName(box.shown.isEmpty() ? QStringLiteral("case vide") : box.shown);
         }
         const quint32 colour = game_->boxColour(k);
         if (colour != boxColours_[k] || !label->autoFillBackground()) {
@@ -195,7 +195,7 @@ void LetterFall::showLetter()
 {
     if (letterDrop_->text() != game_->fallingLetter()) {
         letterDrop_->setText(game_->fallingLetter());
-        letterDrop_->setAccessibleName(QStringLiteral("falling letter ") + game_->fallingLetter());
+        letterDrop_->setAccessibleName(QStringLiteral("lettre qui tombe ") + game_->fallingLetter());
     }
     letterDrop_->setGeometry(Twips::rect(game_->letterLeft(), game_->letterTop(), LetterDropGame::LetterSize,
                                          LetterDropGame::LetterSize));

@@ -97,7 +97,7 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         auto* safe = new QLabel(this);
         safe->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-        safe->setAccessibleName(i == 0 ? QStringLiteral("a locked safe") : QStringLiteral("an open safe"));
+        safe->setAccessibleName(i == 0 ? QStringLiteral("coffre-fort ferm\u00E9") : QStringLiteral("coffre-fort ouvert"));
         safe->setScaledContents(true);
         safe->setPixmap(i == 0 ? safe1 : safe2);
         safes_[i] = safe;
@@ -106,7 +106,7 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < LetterCount; ++k) {
         auto* letter = new QLabel(this);
         letter->setObjectName(QStringLiteral("Letter(%1)").arg(k));
-        letter->setAccessibleDescription(QStringLiteral("letter %1").arg(k + 1));
+        letter->setAccessibleDescription(QStringLiteral("lettre %1").arg(k + 1));
         letter->setAlignment(Qt::AlignCenter);
         letter->setFont(WindowStyle::serif(26.25));
         letter->setStyleSheet(PlayingLetterStyle);
@@ -117,7 +117,7 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
     for (int k = 0; k <= LetterCount; ++k) {
         auto* d = new QPushButton(this);
         d->setObjectName(QStringLiteral("DialPic(%1)").arg(k));
-        d->setAccessibleName(QStringLiteral("dial %1").arg(k + 1));
+        d->setAccessibleName(QStringLiteral("cadran %1").arg(k + 1));
         d->setFocusPolicy(Qt::NoFocus);
         d->setCursor(Qt::PointingHandCursor);
         d->setFlat(true);

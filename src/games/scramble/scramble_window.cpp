@@ -121,7 +121,7 @@ void Scramble::buildControls()
     addGameMenu(menuBar(), this);
 
     background_ = WindowStyle::addBackgroundPicture(client, QStringLiteral("et1.jpg"));
-    background_->setAccessibleName(QStringLiteral("shuffled tiles"));
+    background_->setAccessibleName(QStringLiteral("lettres m\u00E9lang\u00E9es"));
 
     label2_ = makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Unscramble this word:"), WindowStyle::serif(18, true));
 
@@ -155,7 +155,7 @@ void Scramble::buildControls()
     label5_ = makeLabel(client, QStringLiteral("Label5"), QStringLiteral("Temps:"), WindowStyle::serif(18, true));
     label5_->adjustSize();
     label4_ = makeLabel(client, QStringLiteral("Label4"), QStringLiteral("0"), WindowStyle::serif(18, true));
-    label4_->setAccessibleName(QStringLiteral("seconds"));
+    label4_->setAccessibleName(QStringLiteral("secondes"));
     label4_->resize(Twips::size(1000, heightTwips(label5_)));
 
     strip_ = new AccentStrip(AccentStrip::Layout::Row, client);

@@ -125,7 +125,7 @@ WordSearchForm::WordSearchForm(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 400; ++i) {
         auto* box = new LetterBox(i, this, area_);
         box->setObjectName(QStringLiteral("LetterBox(%1)").arg(i));
-        box->setAccessibleDescription(QStringLiteral("row %1, column %2").arg(i / 20 + 1).arg(i % 20 + 1));
+        box->setAccessibleDescription(QStringLiteral("ligne %1, colonne %2").arg(i / 20 + 1).arg(i % 20 + 1));
         box->setAlignment(Qt::AlignCenter);
         box->setFont(WindowStyle::font(QStringLiteral("Arial"), 12, true));
         box->setCursor(Qt::PointingHandCursor);
@@ -166,7 +166,7 @@ void WordSearchForm::buildPanel()
 
     showScroll_ = new QScrollBar(Qt::Horizontal, frame1_);
     showScroll_->setObjectName(QStringLiteral("ShowScroll"));
-    showScroll_->setAccessibleName(QStringLiteral("change the word"));
+    showScroll_->setAccessibleName(QStringLiteral("changer de mot"));
     showScroll_->setPageStep(1);
     WindowStyle::setTwipsGeometry(showScroll_, 120, 2880, kFrameWidth - 240, 280);
     connect(showScroll_, &QScrollBar::valueChanged, this, [this](int value) {
@@ -212,7 +212,7 @@ void WordSearchForm::buildPanel()
 
     image1_ = new WinPicture(area_, this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setAccessibleName(QStringLiteral("you found every word"));
+    image1_->setAccessibleName(QStringLiteral("tous les mots trouv\u00E9s"));
     image1_->setScaledContents(true);
     image1_->hide();
 

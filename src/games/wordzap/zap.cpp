@@ -80,7 +80,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     const QPixmap backdrop(Folders::imagePath(QStringLiteral("zaptarget.gif")));
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         QLabel* shape = addLabel(field_, QStringLiteral("BackShape1(%1)").arg(k));
-        shape->setAccessibleName(QStringLiteral("target %1 backdrop").arg(k + 1));
+        shape->setAccessibleName(QStringLiteral("fond de la cible %1").arg(k + 1));
         shape->setPixmap(backdrop);
         shape->setScaledContents(true);
         shape->installEventFilter(this);
@@ -89,7 +89,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     }
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         QLabel* target = addLabel(field_, QStringLiteral("Target(%1)").arg(k));
-        target->setAccessibleDescription(QStringLiteral("target %1").arg(k + 1));
+        target->setAccessibleDescription(QStringLiteral("cible %1").arg(k + 1));
         target->setFont(WindowStyle::font(QStringLiteral("Comic Sans MS"), 12, true));
         WindowStyle::setTextColour(target, 0x00573D1D);
         target->installEventFilter(this);
@@ -111,7 +111,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     WindowStyle::setTextColour(definition_, 0x00573D1D);
 
     pop_ = addLabel(field_, QStringLiteral("BackShape2"));
-    pop_->setAccessibleName(QStringLiteral("get ready picture"));
+    pop_->setAccessibleName(QStringLiteral("image de d\u00E9part"));
     pop_->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("pop.gif"))));
     pop_->setScaledContents(true);
 

@@ -56,9 +56,9 @@ ZapDone::ZapDone(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), 
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
     const int score = appState().FinalScore;
 
-    addPicture(this, QStringLiteral("Image1"), QStringLiteral("target picture"), QStringLiteral("zaptarget.gif"), 360, 300,
+    addPicture(this, QStringLiteral("Image1"), QStringLiteral("image de cible"), QStringLiteral("zaptarget.gif"), 360, 300,
                1500, 600);
-    addPicture(this, QStringLiteral("BackShape2"), QStringLiteral("burst picture"), QStringLiteral("pop.gif"), 4200, 150, 1400,
+    addPicture(this, QStringLiteral("BackShape2"), QStringLiteral("image d'explosion"), QStringLiteral("pop.gif"), 4200, 150, 1400,
                980);
 
     auto* verdict = new QLabel(WordZapGame::verdict(score), this);

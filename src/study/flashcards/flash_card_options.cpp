@@ -43,7 +43,7 @@ frmTitle::frmTitle(QWidget* chooser) : StudyOptionsWindow(chooser)
 
     letter_ = new QLineEdit(order);
     letter_->setObjectName(QStringLiteral("StartLetter"));
-    letter_->setAccessibleName(QStringLiteral("starting letter"));
+    letter_->setAccessibleName(QStringLiteral("lettre de d\u00E9part"));
     letter_->setMaxLength(1);
     letter_->setAlignment(Qt::AlignCenter);
     letter_->setFont(WindowStyle::serif(14.25));

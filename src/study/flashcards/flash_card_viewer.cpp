@@ -48,7 +48,7 @@ ClickableLabel* coverPicture(const char* name, QWidget* parent)
 {
     auto* cover = new ClickableLabel(parent);
     cover->setObjectName(QLatin1String(name));
-    cover->setAccessibleName(QStringLiteral("card cover"));
+    cover->setAccessibleName(QStringLiteral("cache de la carte"));
     cover->setScaledContents(true);
     cover->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("card.jpg"))));
     return cover;
@@ -67,7 +67,7 @@ ClickableLabel* panel(const char* name, const QString& caption, const QString& p
 
     auto* hand = new QLabel(box);
     hand->setObjectName(QLatin1String(name) + QStringLiteral("Picture"));
-    hand->setAccessibleName(pictureLeft ? QStringLiteral("hand pointing back") : QStringLiteral("hand pointing forward"));
+    hand->setAccessibleName(pictureLeft ? QStringLiteral("main vers l'arri\u00E8re") : QStringLiteral("main vers l'avant"));
     hand->setScaledContents(true);
     hand->setPixmap(QPixmap(Folders::imagePath(picture)));
     hand->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -99,8 +99,8 @@ Main::Main(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(page_);
     background_ = WindowStyle::addBackgroundPicture(page_, QStringLiteral("tessory.jpg"));
 
-    french_ = cardLabel("FrenchWord", QStringLiteral("French word"), 0x00808000, 24, page_);
-    english_ = cardLabel("EnglishMeaning", QStringLiteral("English meaning"), 0x0000FF00, 21.75, page_);
+    french_ = cardLabel("FrenchWord", QStringLiteral("mot fran\u00E7ais"), 0x00808000, 24, page_);
+    english_ = cardLabel("EnglishMeaning", QStringLiteral("sens anglais"), 0x0000FF00, 21.75, page_);
     frenchCover_ = coverPicture("FrenchCover", page_);
     englishCover_ = coverPicture("EnglishCover", page_);
     connect(frenchCover_, &ClickableLabel::clicked, this, &Main::wordCoverClicked);

@@ -56,7 +56,7 @@ QuizOptions::QuizOptions(QWidget* chooser) : StudyOptionsWindow(chooser)
     WindowStyle::setTwipsGeometry(count, 360, 3120, 5790, 1500);
     number_ = new QLineEdit(count);
     number_->setObjectName(QStringLiteral("QuestionCount"));
-    number_->setAccessibleName(QStringLiteral("number of questions"));
+    number_->setAccessibleName(QStringLiteral("nombre de questions"));
     number_->setReadOnly(true);
     number_->setAlignment(Qt::AlignCenter);
     number_->setFont(WindowStyle::serif(18));
@@ -64,7 +64,7 @@ QuizOptions::QuizOptions(QWidget* chooser) : StudyOptionsWindow(chooser)
     // The bar runs from -100 at the top to -1 at the bottom, so that its up arrow counts up.
     counter_ = new QScrollBar(Qt::Vertical, count);
     counter_->setObjectName(QStringLiteral("CountBar"));
-    counter_->setAccessibleName(QStringLiteral("more or fewer questions"));
+    counter_->setAccessibleName(QStringLiteral("plus ou moins de questions"));
     counter_->setRange(-100, -1);
     counter_->setSingleStep(1);
     counter_->setPageStep(1);

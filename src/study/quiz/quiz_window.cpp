@@ -72,7 +72,7 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     for (int slot = 1; slot <= 4; ++slot) {
         auto* box = new ClickableLabel(page_);
         box->setObjectName(QStringLiteral("Answer(%1)").arg(slot));
-        box->setAccessibleDescription(QStringLiteral("answer %1").arg(slot));
+        box->setAccessibleDescription(QStringLiteral("r\u00E9ponse %1").arg(slot));
         box->setFont(WindowStyle::serif(12));
         box->setAlignment(Qt::AlignCenter);
         box->setWordWrap(true);
@@ -115,9 +115,9 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     feedbackBox_->resize(Twips::size(kBoxWidth, kBoxHeight));
     for (int i = 0; i < 2; ++i) {
         happyFaces_[i] = picture(feedbackBox_, QStringLiteral("HappyFace(%1)").arg(i), QStringLiteral("happy-face.gif"),
-                                 QStringLiteral("happy face"));
+                                 QStringLiteral("visage content"));
         sadFaces_[i] = picture(feedbackBox_, QStringLiteral("SadFace(%1)").arg(i), QStringLiteral("sad-face.gif"),
-                               QStringLiteral("sad face"));
+                               QStringLiteral("visage triste"));
         const double left = i == 0 ? 150 : kBoxWidth - 150 - 780;
         WindowStyle::setTwipsGeometry(happyFaces_[i], left, 360, 780, 780);
         WindowStyle::setTwipsGeometry(sadFaces_[i], left, 360, 780, 780);
@@ -137,8 +137,8 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     feedbackText_->setAlignment(Qt::AlignCenter);
     feedbackText_->setStyleSheet(kWhiteOnNavy);
     feedbackText_->hide();
-    happyPicture_ = picture(page_, QStringLiteral("HappyPicture"), QStringLiteral("happy.gif"), QStringLiteral("big happy face"));
-    sadPicture_ = picture(page_, QStringLiteral("SadPicture"), QStringLiteral("sad.gif"), QStringLiteral("big sad face"));
+    happyPicture_ = picture(page_, QStringLiteral("HappyPicture"), QStringLiteral("happy.gif"), QStringLiteral("grand visage content"));
+    sadPicture_ = picture(page_, QStringLiteral("SadPicture"), QStringLiteral("sad.gif"), QStringLiteral("grand visage triste"));
 
     addChoixMenu(this, &sound_, [this](QMenu* menu) {
         QAction* again = menu->addAction(QStringLiteral("Choix De Vocabulaire"));

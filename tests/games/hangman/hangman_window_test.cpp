@@ -68,8 +68,8 @@ TEST(HangmanWindow, AWonGameCheersAndOuiStartsAFreshGame)
     type(game, QLatin1Char('T'));
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(0)"))->text(), QStringLiteral("t"));
     // A screen reader hears each box's letter once it is found.
-    EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(0)"))->accessibleName(), QStringLiteral("letter 1: t"));
-    EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(1)"))->accessibleName(), QStringLiteral("letter 2"));
+    EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(0)"))->accessibleName(), QStringLiteral("lettre 1 : t"));
+    EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(1)"))->accessibleName(), QStringLiteral("lettre 2"));
     type(game, QLatin1Char('e'));  // e is not \u00E9
     EXPECT_EQ(game->game()->missStage(), 2);
     EXPECT_TRUE(child<QLabel>(game, QStringLiteral("Head"))->isVisible());
