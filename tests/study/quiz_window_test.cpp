@@ -117,7 +117,8 @@ TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
     EXPECT_EQ(asked.size(), 3);  // each pair once
     EXPECT_EQ(text(quiz, "Correct"), "2");
     EXPECT_EQ(text(quiz, "Incorrect"), "1");
-    EXPECT_EQ(text(quiz, "Remaining"), "-1");
+    EXPECT_EQ(text(quiz, "Remaining"), "0");  // never shown below zero behind the results
+    EXPECT_EQ(appState().QuestionsLeft, -1);
     EXPECT_FALSE(quiz->isEnabled());
 
     QPointer<summary> results = findWindow<summary>();

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -216,7 +217,8 @@ void Quiz::showCounts()
     const AppState& state = appState();
     correct_->setText(QString::number(state.CorrectCount));
     incorrect_->setText(QString::number(state.WrongCount));
-    remaining_->setText(QString::number(state.QuestionsLeft));
+    // The count runs one past the last question to end the quiz; the student never sees it below zero.
+    remaining_->setText(QString::number(std::max(state.QuestionsLeft, 0)));
     for (QLabel* count : {correct_, incorrect_, remaining_})
         count->setAccessibleName(count->text());
 }
