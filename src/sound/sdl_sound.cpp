@@ -116,6 +116,12 @@ void SdlSound::closeMusic()
 
 namespace {
 
+// SDL keeps its error text per thread and frees it by itself only for threads it started. The audio
+// thread is ours, so its share is freed here, when the audio closes.
+struct ThreadStorageCleanup {
+    ~ThreadStorageCleanup() { SDL_TLSCleanup(); }
+};
+
 class SdlAudio final : public AudioOutput {
 public:
     explicit SdlAudio(const QString& soundFolder) : sound_(soundFolder) {}
@@ -124,7 +130,8 @@ public:
     WaveMixer& mixer() override { return mixer_; }
 
 private:
-    SdlSound sound_;  // opens the device the mixer shares, and closes it last
+    ThreadStorageCleanup cleanup_;  // destroyed last, after the device is closed
+    SdlSound sound_;                // opens the device the mixer shares, and closes it after the mixer
     SdlWaveMixer mixer_;
 };
 
