@@ -18,12 +18,14 @@ int main(int argc, char** argv)
     QtPrompts prompts;
     AudioThread sound(AudioThread::libraryOpener(
         Folders::inFolder(Folders::programFolder(), QString::fromLatin1(AudioLibraryFile)),
-        Folders::inFolder(Folders::programFolder(), QStringLiteral("sounds"))));
+        Folders::inFolder(Folders::programFolder(), QStringLiteral("sounds"))),
+        AudioThread::Start::Later);
     Services::setPrompts(&prompts);
     Services::setSound(&sound);
     setWaveMixer(&sound.mixer());
 
     StartUp::begin();
+    sound.start();  // once the banner is made: its pictures need the system's library loader first
     const int result = QApplication::exec();
 
     setWaveMixer(nullptr);

@@ -4,17 +4,23 @@
 
 #include <QLibrary>
 
-AudioThread::AudioThread(Opener open)
+AudioThread::AudioThread(Opener open, Start when)
 {
     thread_.setObjectName(QStringLiteral("audio"));
     context_ = new QObject;
     context_->moveToThread(&thread_);
-    thread_.start();
+    // Posted first, so every call waits behind it in the thread's queue.
     post([this, open = std::move(open)] { output_ = open ? open() : nullptr; });
+    if (when == Start::Now)
+        thread_.start();
 }
 
 AudioThread::~AudioThread()
 {
+    if (!thread_.isRunning() && !thread_.isFinished()) {
+        delete context_;  // never started: nothing was opened, and what was asked for goes with it
+        return;
+    }
     // Everything asked for before runs first; the device closes on the thread that opened it.
     post([this] {
         delete output_;
@@ -58,6 +64,8 @@ void AudioThread::postMixer(std::function<void(WaveMixer&)> call)
 
 int AudioThread::ask(std::function<int(WaveMixer&)> call)
 {
+    if (!thread_.isRunning() && !thread_.isFinished())
+        start();  // a question waits for its answer, so the thread must run
     int answer = 0;
     QMetaObject::invokeMethod(
         context_, [this, &call] { return output_ ? call(output_->mixer()) : 0; }, Qt::BlockingQueuedConnection,

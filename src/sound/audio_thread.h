@@ -15,10 +15,16 @@ class AudioThread final : public SoundSystem {
 public:
     // Runs on the audio thread; nullptr means no sound.
     using Opener = std::function<AudioOutput*()>;
-    explicit AudioThread(Opener open);
+    // Later: the thread waits for start(), so that loading the audio library does not hold up the
+    // first window (the system loads one library at a time, the picture plugins included).
+    enum class Start { Now, Later };
+    explicit AudioThread(Opener open, Start when = Start::Now);
     ~AudioThread() override;
     AudioThread(const AudioThread&) = delete;
     AudioThread& operator=(const AudioThread&) = delete;
+
+    // Starts a thread made with Start::Later. What was asked for before is played once the device opens.
+    void start() { thread_.start(); }  // (a mixer call that answers starts it too)
 
     // Loads the audio library at `libraryPath` and opens its device for the sounds in `soundFolder`.
     static Opener libraryOpener(const QString& libraryPath, const QString& soundFolder);

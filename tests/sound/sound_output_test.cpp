@@ -60,8 +60,11 @@ QByteArray playInto(const QString& outFile, const QString& soundFolder, const st
     qputenv("SDL_DISKAUDIOFILE", outFile.toLocal8Bit());
     qputenv("SDL_DISKAUDIODELAY", "1");
     {
-        AudioThread audio(AudioThread::libraryOpener(QStringLiteral(PARLEVO_AUDIO_LIBRARY), soundFolder));
+        // Started after the calls, as the program starts it after its first window: they wait for it.
+        AudioThread audio(AudioThread::libraryOpener(QStringLiteral(PARLEVO_AUDIO_LIBRARY), soundFolder),
+                          AudioThread::Start::Later);
         play(audio);
+        audio.start();
         QTest::qWait(1500);
     }
     QFile f(outFile);
@@ -133,6 +136,9 @@ TEST_F(BeepFolder, WithoutTheLibraryOrADeviceEveryCallIsHarmless)
             EXPECT_EQ(audio.mixer().WaveMixInit(), 0) << "no library, no mixer session";
         }
     }
+    // A thread never started (the program ended first) opens nothing and ends cleanly.
+    AudioThread never(AudioThread::libraryOpener(PARLEVO_AUDIO_LIBRARY, sounds()), AudioThread::Start::Later);
+    never.playLoop("beep.wav");
 }
 
 } // namespace
