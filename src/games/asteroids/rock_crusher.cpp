@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 using AsteroidRules::RowLength;
 
@@ -198,8 +199,10 @@ void RockCrusher::layOut()
     WindowStyle::setTwipsGeometry(quitLabel_, quitLeft, quitTop, kButtonWidthTwips, kButtonHeightTwips);
     WindowStyle::setTwipsGeometry(encoreLabel_, quitLeft, quitTop + 1.2 * kButtonHeightTwips, kButtonWidthTwips,
                                   kButtonHeightTwips);
-    WindowStyle::setTwipsGeometry(defLabel_, kDefLeftTwips, 1.5 * kDefHeightTwips, w - 2 * kDefLeftTwips,
-                                  kDefHeightTwips);
+    // The line under the buttons keeps clear of them on both sides, so it stays centred and a long
+    // message wraps instead of running under "Quitter" and "Encore".
+    const double defLeft = std::max(kDefLeftTwips, kButtonWidthTwips + 120);
+    WindowStyle::setTwipsGeometry(defLabel_, defLeft, 1.5 * kDefHeightTwips, w - 2 * defLeft, kDefHeightTwips);
     const double boxWidth = (w - 200) / 20;
     const double left0 = w / 2 - 10 * boxWidth;
     for (int i = 0; i < RowLength; ++i) {
