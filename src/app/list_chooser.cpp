@@ -42,6 +42,7 @@ ChooseList::ChooseList(QWidget* parent) : QWidget(parent)
     title->setAlignment(Qt::AlignCenter);
     title->setFont(WindowStyle::serif(24, true, false, true));
     WindowStyle::setTextColour(title, 0x0000FFFF);
+    WindowStyle::outlineText(title);
     title_ = title;
 
     auto* line = new QFrame(this);

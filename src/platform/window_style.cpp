@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
@@ -96,6 +97,15 @@ void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips,
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(Twips::size(widthTwips, heightTwips));
     centreOnScreen(window);
+}
+
+void outlineText(QWidget* widget)
+{
+    auto* halo = new QGraphicsDropShadowEffect(widget);
+    halo->setOffset(0, 0);
+    halo->setBlurRadius(5);
+    halo->setColor(QColor(0x1D, 0x35, 0x57));  // the navy of the program's pictures
+    widget->setGraphicsEffect(halo);
 }
 
 QPixmap picture(const QString& imageName)

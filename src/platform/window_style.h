@@ -24,6 +24,8 @@ void installFontSubstitutes();
 
 void setBackgroundColour(QWidget* widget, quint32 bgrValue);
 void setTextColour(QWidget* widget, quint32 bgrValue);
+// A thin dark halo around a light text, so that it stays legible over a light or busy picture.
+void outlineText(QWidget* widget);
 
 // A maximised play window with a fixed border and no minimise or maximise button, sized to the screen.
 void makePlayWindow(QWidget* window, const QString& caption, quint32 bgrBackground);

@@ -57,6 +57,7 @@ RockCrusherOptions::RockCrusherOptions(QWidget* chooser) : chooser_(chooser)
     title->setFont(WindowStyle::serif(24));
     title->setAlignment(Qt::AlignCenter);
     WindowStyle::setTextColour(title, 0x00FFFF);
+    WindowStyle::outlineText(title);
     WindowStyle::setTwipsGeometry(title, 240, 120, 7020, 600);
 
     QGroupBox* rules = makeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Règles:"), 240, 780, 7020, 1800);
