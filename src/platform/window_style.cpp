@@ -99,6 +99,18 @@ void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips,
     centreOnScreen(window);
 }
 
+QLabel* addOptionsTitle(QWidget* window, const QString& text)
+{
+    auto* title = new QLabel(text, window);
+    title->setObjectName(QStringLiteral("Title"));
+    title->setAccessibleName(text);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(serif(24, true, true));
+    setTextColour(title, 0x00573D1D);
+    setTwipsGeometry(title, 0, 120, 7200, 700);
+    return title;
+}
+
 void outlineText(QWidget* widget)
 {
     auto* halo = new QGraphicsDropShadowEffect(widget);

@@ -24,6 +24,9 @@ void installFontSubstitutes();
 
 void setBackgroundColour(QWidget* widget, quint32 bgrValue);
 void setTextColour(QWidget* widget, quint32 bgrValue);
+// The title across the top of a game's options window (7200 twips wide): bold italic serif in ink blue.
+QLabel* addOptionsTitle(QWidget* window, const QString& text);
+
 // A thin dark halo around a light text, so that it stays legible over a light or busy picture.
 void outlineText(QWidget* widget);
 

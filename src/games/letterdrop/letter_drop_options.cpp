@@ -6,7 +6,6 @@
 #include "platform/window_style.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -29,13 +28,7 @@ LetterDropOptions::LetterDropOptions(QWidget* chooser, QWidget* parent) : QWidge
     WindowStyle::setBackgroundColour(this, 0x00573D1D);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
 
-    auto* title = new QLabel(QStringLiteral("Lettre Chute!"), this);
-    title->setObjectName(QStringLiteral("Title"));
-    title->setAccessibleName(title->text());
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(WindowStyle::serif(24, true, true));
-    WindowStyle::setTextColour(title, 0x00573D1D);
-    WindowStyle::setTwipsGeometry(title, 0, 120, 7200, 700);
+    WindowStyle::addOptionsTitle(this, QStringLiteral("Lettre Chute!"));
 
     auto* rules =
         WindowStyle::addOptionsFrame(this, QStringLiteral("RulesFrame"), QStringLiteral("R\u00E8gles:"), 240, 900, 6720, 2000);

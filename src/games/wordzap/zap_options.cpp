@@ -46,13 +46,7 @@ ZapOptions::ZapOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::
     WindowStyle::setBackgroundColour(this, 0x00573D1D);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
 
-    auto* title = new QLabel(QStringLiteral("Mot ZAP!"), this);
-    title->setObjectName(QStringLiteral("Title"));
-    title->setAccessibleName(title->text());
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(WindowStyle::serif(24, true, true));
-    WindowStyle::setTextColour(title, 0x00573D1D);
-    WindowStyle::setTwipsGeometry(title, 0, 120, 7200, 700);
+    WindowStyle::addOptionsTitle(this, QStringLiteral("Mot ZAP!"));
 
     auto* rules =
         WindowStyle::addOptionsFrame(this, QStringLiteral("RulesFrame"), QStringLiteral("R\u00E8gles:"), 240, 900, 6720, 1900);
