@@ -12,10 +12,21 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <utility>
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    releaseEndsDoubleClick_ = event->button() == Qt::LeftButton;
+}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    // A double click is one click: its first release acts, the release that ends it does not (a
+    // student double-clicking "En Avant" means one card, not two).
+    if (std::exchange(releaseEndsDoubleClick_, false))
+        return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

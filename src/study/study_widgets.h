@@ -24,7 +24,11 @@ signals:
     void clicked();
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool releaseEndsDoubleClick_ = false;
 };
 
 // The framed groups of choices on the two options windows, readable over their background pictures.

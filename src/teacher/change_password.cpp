@@ -27,7 +27,7 @@ ChangePassword::ChangePassword(QWidget* parent) : QWidget(parent, Qt::Dialog)
         text1_[i] = TeacherControls::box(this, QStringLiteral("Text1(%1)").arg(i), captions[i], 2760, top, 2160, 390, 10);
         // The old password is as secret as the new one: none of the three shows what is typed.
         TeacherControls::mask(text1_[i]);
-        connect(text1_[i], &QLineEdit::returnPressed, this, &ChangePassword::confirm);
+        connect(text1_[i], &QLineEdit::returnPressed, this, [this, i] { enterPressed(i); });
     }
 
     cancel_ = TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 1200, 2280);
@@ -63,6 +63,21 @@ void ChangePassword::refuse()
         box->clear();
     text1_[0]->setFocus();
     Services::prompts().beep();
+}
+
+void ChangePassword::enterPressed(int box)
+{
+    // Enter sends the form only once all three boxes are filled; until then it goes on to the next
+    // empty box, as one expects of a form of three boxes. (Sent early, the form would be refused and
+    // all three boxes emptied, the old password with them.)
+    for (int step = 1; step <= 3; ++step) {
+        QLineEdit* next = text1_[(box + step) % 3];
+        if (next->text().isEmpty()) {
+            next->setFocus();
+            return;
+        }
+    }
+    confirm();
 }
 
 void ChangePassword::confirm()

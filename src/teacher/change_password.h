@@ -21,6 +21,7 @@ public:
 
 private:
     void refuse();
+    void enterPressed(int box);
 
     std::array<QLineEdit*, 3> text1_{};
     std::array<QLabel*, 3> labels_{};

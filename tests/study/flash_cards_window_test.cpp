@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -100,6 +101,32 @@ TEST_F(FlashCards, AlphabeticalPassToTheEndAndBack)
     }
     EXPECT_EQ(appState().CardPosition, 1);
     EXPECT_EQ(appState().CurrentEnglish, "to have");
+}
+
+// The events a real double click brings, in the order the windowing system delivers them.
+void doubleClick(QWidget* widget)
+{
+    const QPoint at(2, 2);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(widget, &second);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+TEST_F(FlashCards, ADoubleClickOnAPanelTurnsOneCard)
+{
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    doubleClick(child(viewer, "ForwardPanel"));
+    EXPECT_EQ(text(viewer, "FrenchWord"), "chat");
+    QTest::mouseClick(child(viewer, "ForwardPanel"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(text(viewer, "FrenchWord"), "dormir");
+    doubleClick(child(viewer, "BackPanel"));
+    EXPECT_EQ(text(viewer, "FrenchWord"), "chat");
+    EXPECT_EQ(pageTurns(), 4);
 }
 
 TEST_F(FlashCards, ShowMeWipesTheCoverSilentlyUnlessTheSoundIsOnAndForwardCoversAgain)

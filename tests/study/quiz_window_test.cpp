@@ -128,6 +128,15 @@ TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
     EXPECT_EQ(text(results, "ScoreLine"), "This gives you a score of  66%.");
     EXPECT_EQ(text(results, "Verdict"), "Non mauvais...");
 
+    // A click that brings the disabled quiz forward puts the results back in front of it.
+    results->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), results.data());
+    quiz->activateWindow();
+    QCoreApplication::processEvents();  // the quiz comes forward, the results learn of it,
+    QCoreApplication::processEvents();  // and take the activation back
+    EXPECT_EQ(QApplication::activeWindow(), results.data());
+
     QPointer<Quiz> quizWindow = quiz;
     child<QPushButton>(results, "Continuez")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -131,6 +131,37 @@ TEST(ChangePassword, RefusalsEmptyEveryBoxAndLeaveTheFile)
     EXPECT_EQ(d.readFile("parlevo.dat"), file);
 }
 
+TEST(ChangePassword, EnterGoesOnToTheNextEmptyBoxAndSendsOnlyAFullForm)
+{
+    Doubles d;
+    const QByteArray file = "Quillbox\r\nSound On\r\n";
+    d.writeFile("parlevo.dat", file);
+    auto* dialog = ChangePassword::showDialog();
+    type(dialog, "Text1(0)", "Quillbox");
+    pressEnter(dialog, "Text1(0)");
+    EXPECT_EQ(dialog->focusWidget(), control(dialog, "Text1(1)"));
+    type(dialog, "Text1(1)", "neu");
+    pressEnter(dialog, "Text1(1)");
+    EXPECT_EQ(dialog->focusWidget(), control(dialog, "Text1(2)"));
+    // Back in the first box, Enter skips the filled new password to the empty confirmation.
+    pressEnter(dialog, "Text1(0)");
+    EXPECT_EQ(dialog->focusWidget(), control(dialog, "Text1(2)"));
+    EXPECT_EQ(d.prompts.beeps, 0);
+    EXPECT_EQ(boxText(dialog, "Text1(0)"), "Quillbox");
+    EXPECT_EQ(d.readFile("parlevo.dat"), file);
+
+    // A full form is sent, and judged as "OK" judges it.
+    type(dialog, "Text1(2)", "Neu");
+    pressEnter(dialog, "Text1(2)");
+    EXPECT_EQ(d.prompts.beeps, 1);
+    EXPECT_TRUE(boxText(dialog, "Text1(0)").isEmpty());
+    type(dialog, "Text1(0)", "Quillbox");
+    type(dialog, "Text1(1)", "neu");
+    type(dialog, "Text1(2)", "neu");
+    pressEnter(dialog, "Text1(1)");
+    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+}
+
 TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
 {
     Doubles d;

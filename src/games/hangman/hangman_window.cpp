@@ -266,7 +266,7 @@ void Hangman::buildControls()
     done_ = makeButton(client, QStringLiteral("Done"), QStringLiteral("Fin"));
     done_->resize(Twips::size(1500, 500));
     done_->hide();
-    connect(done_, &QPushButton::clicked, this, [this] { (new LoseForm(this))->show(); });
+    connect(done_, &QPushButton::clicked, this, &Hangman::showLoseForm);
 
     timer1_ = new Timer(this, 700, false);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -383,6 +383,16 @@ void Hangman::showFigure(int k)
 {
     for (int i = 0; i < 4; ++i)
         frenchman_[i]->setVisible(i == k);
+}
+
+void Hangman::showLoseForm()
+{
+    // A second window would answer "Oui" or "Non" for a game that the first one already ended.
+    if (!loseForm_)
+        loseForm_ = new LoseForm(this);
+    loseForm_->show();
+    loseForm_->raise();
+    loseForm_->activateWindow();
 }
 
 void Hangman::lose()

@@ -3,10 +3,12 @@
 #include "games/hangman/hangman_game.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
 class AccentStrip;
+class LoseForm;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +54,7 @@ private:
     void lose();
     void headTick();
     void showFigure(int k);
+    void showLoseForm();
 
     std::unique_ptr<HangmanGame> game_;
     int headStep_ = 1;
@@ -73,6 +76,7 @@ private:
     AccentStrip* strip_ = nullptr;
     QLabel* loseLabel_ = nullptr;
     QPushButton* done_ = nullptr;
+    QPointer<LoseForm> loseForm_;  // one loss window, however often "Fin" is clicked
     Timer* timer1_ = nullptr;
     SoundSwitch* sound_ = nullptr;
 };

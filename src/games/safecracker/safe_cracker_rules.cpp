@@ -3,11 +3,29 @@
 #include "data/app_state.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SafeCrackerRules {
 
 bool playable(const QString& word) { return word.size() >= 2 && word.size() <= Boxes; }
+
+namespace {
+
+// One of the words of the list that `fits`, drawn at random; 0 when there is none.
+template <typename Fits>
+int drawAmong(const AppState& state, int count, Fits fits)
+{
+    std::vector<int> candidates;
+    for (int i = 1; i <= count; ++i)
+        if (fits(state.FrenchWords[i]))
+            candidates.push_back(i);
+    if (candidates.empty())
+        return 0;
+    return candidates[RandomOneTo(static_cast<int>(candidates.size())) - 1];
+}
+
+} // namespace
 
 int chooseWord(const AppState& state)
 {
@@ -18,8 +36,13 @@ int chooseWord(const AppState& state)
     int index = RandomOneTo(count);
     int redraws = 0;
     while (!playable(state.FrenchWords[index])) {
-        if (++redraws > 2 * count)
-            return 0;
+        // Random draws can miss the one playable word of a long list: look for it before saying that
+        // the words are too long.
+        if (++redraws > 2 * count) {
+            if (const int found = drawAmong(state, count, playable))
+                return found;
+            return drawAmong(state, count, [](const QString& word) { return word.size() == 1; });
+        }
         index = RandomOneTo(count);
     }
     return index;

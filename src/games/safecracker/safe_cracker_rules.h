@@ -15,12 +15,14 @@ constexpr double BoxWidth = 600;  // twips between the left edges of neighbourin
 constexpr double FullWidth = 615; // a box's full width, which the swap animation works from
 constexpr double Step = 200;
 
-// A word fits the board when it has 2 to 20 characters: a longer one has no room and a single
+// A word is played by choice when it has 2 to 20 characters: a longer one has no room and a single
 // character has no dial to turn.
 bool playable(const QString& word);
 
-// Draws a word index (1 to WordCount) the way Scramble does: draw, and draw again while the word does
-// not fit, giving up once the redraws exceed 2 x WordCount. 0 when no word was found.
+// Draws a word index (1 to WordCount) the way Scramble does: draw, and draw again while the word is
+// not playable, at most 2 x WordCount times. When those draws all miss, one of the list's playable
+// words is drawn instead; a list without one still plays a one-character word (the row then shows no
+// dial). 0 only when every word is too long for the row (or the list is empty).
 int chooseWord(const AppState& state);
 
 // A random order of the word's characters: positions are drawn until every one is taken. Re-seeds

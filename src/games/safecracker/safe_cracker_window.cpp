@@ -152,7 +152,7 @@ bool SafeCracker::load()
     layoutControls();
 
     LoadCurrentList();
-    // Words that do not fit the row are passed over; a list without one that fits cannot be played.
+    // Words that do not fit the row are passed over; a list whose words are all too long cannot be played.
     const int index = SafeCrackerRules::chooseWord(state);
     if (index == 0)
         return false;

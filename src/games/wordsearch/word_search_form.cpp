@@ -332,7 +332,8 @@ void WordSearchForm::setScoreColour(quint32 colour)
 
 void WordSearchForm::selectBox(int box)
 {
-    if (box < 0 || box >= 400 || !boxes_[box]->isVisible())
+    // Once the last word is found the bank is empty; its letters, still flashing, are not a new find.
+    if (allFound_ || box < 0 || box >= 400 || !boxes_[box]->isVisible())
         return;
     bool stopDragging = false;
     const auto result = selection_.select(box, grid_.at(box % 20 + 1, box / 20 + 1), &stopDragging);
@@ -388,6 +389,8 @@ void WordSearchForm::wordFound()
     selection_.clear();
     clearButton_->setEnabled(false);
 
+    if (bankIndex_ < 1 || bankIndex_ > wordList_.size())
+        return;
     wordList_.removeAt(bankIndex_ - 1);
     answerList_.removeAt(bankIndex_ - 1);
     if (bankIndex_ > wordList_.size() - 1)

@@ -10,6 +10,7 @@
 #include "platform/window_style.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -180,9 +181,13 @@ void WordSearchOptions::continuez()
     close();
 }
 
-void WordSearchOptions::quitter()
+void WordSearchOptions::quitter() { close(); }
+
+void WordSearchOptions::closeEvent(QCloseEvent* event)
 {
+    // Whether by "Quitter", by the close box or because the list is too short, the chooser behind is
+    // usable again. (After "Continuez" it is already closed.)
     if (chooser_)
         chooser_->setEnabled(true);
-    close();
+    QWidget::closeEvent(event);
 }

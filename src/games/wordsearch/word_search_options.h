@@ -22,6 +22,9 @@ public:
     void continuez();
     void quitter();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QPointer<QWidget> chooser_;
     QRadioButton* wordQuiz_;

@@ -235,7 +235,9 @@ void Zap::placeTargets()
 void Zap::readyClicked()
 {
     if (firstTurn_) {
-        // The minute starts with the first turn and then runs on through results and prompts.
+        // The minute starts with the first turn and then runs on through results and prompts. It is
+        // started here once only: setting its interval again at each turn would restart the second
+        // under way, and a quick player would see the clock stand still.
         firstTurn_ = false;
         gameClock_->start();
     }
@@ -244,7 +246,6 @@ void Zap::readyClicked()
     ready_->hide();
     vanishClock_->setInterval(appState().GameSpeed);
     vanishClock_->start();
-    gameClock_->setInterval(1000);
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         const QPoint corner = targets_[k]->pos();
         backdrops_[k]->move(corner - Twips::point(350, 150));
@@ -397,7 +398,10 @@ bool Zap::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == field_ && !press) {
-        backgroundClicked();
+        // A click on the score, the clock, the English word or the pop picture comes up to the field
+        // from that label; it is not a shot at the background.
+        if (!field_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            backgroundClicked();
         return true;
     }
     return false;

@@ -55,6 +55,9 @@ summary::summary(QWidget* quiz) : QWidget(nullptr, Qt::Dialog), quiz_(quiz)
     go->setDefault(true);
     WindowStyle::setTwipsGeometry(go, (kWidth - 3000) / 2, 2880, 3000, 780);
     connect(go, &QPushButton::clicked, this, &summary::carryOn);
+
+    // The quiz behind is disabled: a click that brings it forward would leave nothing to click.
+    WindowStyle::stayInFront(this, false);
 }
 
 summary* summary::showResults(QWidget* quiz)

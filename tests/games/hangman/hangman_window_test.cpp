@@ -177,7 +177,13 @@ TEST(HangmanWindow, TheTenthMissDropsTheBladeAndNonGoesBackToTheMainMenu)
     }
     EXPECT_FALSE(timer->isEnabled());
 
-    QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Done")), Qt::LeftButton);
+    // However often "Fin" is clicked, one loss window answers for the game.
+    for (int click = 0; click < 3; ++click)
+        QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Done")), Qt::LeftButton);
+    int lossWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        lossWindows += qobject_cast<LoseForm*>(w) && w->isVisible();
+    EXPECT_EQ(lossWindows, 1);
     auto* lose = findWindow<LoseForm>();
     ASSERT_NE(lose, nullptr);
     EXPECT_TRUE(game->isEnabled());

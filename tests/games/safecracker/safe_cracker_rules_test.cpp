@@ -61,11 +61,11 @@ TEST(SafeCrackerChoice, SkipsWordsThatDoNotFitAndGivesUpAfterTheBound)
         d.random.push(ScriptedRandom::pick(k, 3));
     EXPECT_EQ(SafeCrackerRules::chooseWord(state), 3);
 
-    // Only words that cannot be played: the first draw and 2 x WordCount redraws, then none.
+    // Only words too long for the row: the first draw and 2 x WordCount redraws, then none.
     Doubles again;
     state.WordCount = 2;
     state.FrenchWords[1] = QString(25, QLatin1Char('x'));
-    state.FrenchWords[2] = QStringLiteral("y");
+    state.FrenchWords[2] = QString(21, QLatin1Char('z'));
     for (int i = 0; i < 5; ++i)
         again.random.push(ScriptedRandom::pick(1 + i % 2, 2));
     again.random.push(0.99);  // would be word 2 again
@@ -73,6 +73,33 @@ TEST(SafeCrackerChoice, SkipsWordsThatDoNotFitAndGivesUpAfterTheBound)
 
     state.WordCount = 0;
     EXPECT_EQ(SafeCrackerRules::chooseWord(state), 0);
+}
+
+TEST(SafeCrackerChoice, WhenTheDrawsMissTheListIsSearchedBeforeGivingUp)
+{
+    // Every draw lands on word 1, so the bounded redraws always miss; what the list holds decides.
+    const QString tooLong(21, QLatin1Char('x'));
+    struct Case {
+        const char* what;
+        QStringList words;
+        int expected;
+    } cases[] = {
+        {"one playable word among ten", {tooLong, "a", tooLong, tooLong, tooLong, tooLong, tooLong, "b", tooLong, "maison"}, 10},
+        {"one-letter words only: played, not called too long", {"a", "b", "c"}, 1},
+        {"a playable word is preferred to a one-letter word", {"a", tooLong, "chat"}, 3},
+        {"every word too long", {tooLong, tooLong}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doubles d;
+        AppState& state = appState();
+        state.WordCount = static_cast<int>(c.words.size());
+        for (int i = 0; i < c.words.size(); ++i)
+            state.FrenchWords[i + 1] = c.words.at(i);
+        d.random.push(0.0);
+        const int index = SafeCrackerRules::chooseWord(state);
+        EXPECT_EQ(index, c.expected);
+    }
 }
 
 TEST(SafeCrackerSwap, BoxesShrinkToTheSharedEdgeAndGrowBackTo601)

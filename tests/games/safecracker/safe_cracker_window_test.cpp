@@ -25,7 +25,7 @@ protected:
         d.writeLines(QStringLiteral("thelists.dat"),
                      {QStringLiteral("Animaux"), QStringLiteral("chat"), QStringLiteral("cat"), QStringLiteral("<New List>"),
                       QStringLiteral("Longs"), QStringLiteral("anticonstitutionnellement"), QStringLiteral("very"),
-                      QStringLiteral("x"), QStringLiteral("x")});
+                      QStringLiteral("intergouvernementalisation"), QStringLiteral("very")});
         HighScoreFile::createIfMissing(d.dataFolder());
     }
 
@@ -139,6 +139,20 @@ TEST_F(SafeCrackerWindowTest, ListWithoutAWordThatFitsShowsError)
     QCoreApplication::processEvents();
     EXPECT_NE(findWindow<Error>(), nullptr);
     EXPECT_EQ(findWindow<SafeCracker>(), nullptr);
+}
+
+TEST_F(SafeCrackerWindowTest, AListOfOneLetterWordsIsPlayedNotCalledTooLong)
+{
+    d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Lettres"), QStringLiteral("a"), QStringLiteral("has"),
+                                                  QStringLiteral("y"), QStringLiteral("there")});
+    appState().CurrentList = QStringLiteral("Lettres");
+    QPointer<SafeCracker> window = SafeCracker::openGame();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(findWindow<Error>(), nullptr);
+    EXPECT_TRUE(label(window, QStringLiteral("Letter(0)"))->isVisible());
+    EXPECT_FALSE(label(window, QStringLiteral("Letter(1)"))->isVisible());
+    EXPECT_FALSE(dial(window, 0)->isVisible());
 }
 
 } // namespace

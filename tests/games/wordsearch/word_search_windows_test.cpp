@@ -51,6 +51,9 @@ TEST(WordSearchOptions, TooFewWordsAreRefusedAndTheBarFollowsTheList)
     EXPECT_EQ(howMany->maximum(), 5);
     EXPECT_EQ(howMany->value(), 5);
     EXPECT_EQ(options->findChild<QLabel*>("Label9")->text(), "5");
+    // Closed with its close box, the options give the chooser back as "Quitter" does.
+    options->close();
+    EXPECT_TRUE(chooser->isEnabled());
     closeAllWindows();
 
     writeList(d, 25);
@@ -149,6 +152,12 @@ TEST(WordSearchGame, FoundByClicksAndByADragThenTheEnd)
         }
     ASSERT_TRUE(dragged);
     EXPECT_EQ(appState().Score, 570);  // the last word adds no points
+
+    // Selecting the last word again while it flashes finds nothing more: the bank is already empty.
+    findCurrentWordByClicks(game);
+    EXPECT_TRUE(game->bankWords().isEmpty());
+    EXPECT_EQ(game->findChild<QLabel*>("WLLabel")->text(), "Words Left: 1");
+    EXPECT_EQ(appState().Score, 570);
     for (int i = 0; i < 11; ++i)
         game->findChild<Timer*>("FlashTimer")->trigger();
     EXPECT_TRUE(game->findChild<QLabel*>("Image1")->isVisible());

@@ -9,12 +9,15 @@
 #include "platform/timer.h"
 #include "support/doubles.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -194,6 +197,52 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
     // With no chooser beneath any more, leaving the options opens one.
     QTest::mouseClick(child(again, "Command2"), Qt::LeftButton);
     EXPECT_NE(findWindow<ChooseList>(), nullptr);
+}
+
+TEST_F(ZapFixture, TheMinuteRunsOnThroughEveryReadyClick)
+{
+    // On the real clock: what matters is where the game's seconds fall.
+    Timer::setManualMode(false);
+    struct ManualAgain {
+        ~ManualAgain() { Timer::setManualMode(true); }
+    } manualAgain;
+    d.random.push(0.0);
+    d.random.push(0.5);
+    Zap* zap = Zap::showGame();
+    QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
+    // A quick turn: the shot, the result dismissed and the next ready click, all within the first second.
+    QTest::mousePress(child(zap, "Target(2)"), Qt::LeftButton);
+    QTest::mouseClick(child(zap, "LoseLabel"), Qt::LeftButton);
+    QTest::qWait(600);
+    QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
+    QTest::qWait(static_cast<int>(std::max<qint64>(1, 1400 - sinceStart.elapsed())));
+    EXPECT_NE(text(zap, "TimerLabel"), "Time:   60");
+    closeAllWindows();
+}
+
+TEST_F(ZapFixture, OnlyTheFieldItselfTakesAShotAtTheBackground)
+{
+    d.random.push(0.0);
+    d.random.push(0.5);
+    Zap* zap = Zap::showGame();
+    // The pop picture of the ready prompt is not the background: not even a ricochet.
+    QTest::mouseClick(child(zap, "BackShape2"), Qt::LeftButton);
+    EXPECT_TRUE(d.sound.calls.isEmpty());
+
+    QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
+    const QStringList soundsBefore = d.sound.calls;
+    for (const char* name : {"ScoreLabel", "TimerLabel", "Frame1", "DefLabel"}) {
+        QTest::mouseClick(child(zap, name), Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(zap->targetsLive()) << name;
+        EXPECT_EQ(text(zap, "ScoreLabel"), "Score:  0000") << name;
+    }
+    EXPECT_EQ(d.sound.calls, soundsBefore);
+
+    QTest::mouseClick(child(zap, "Field"), Qt::LeftButton, {}, QPoint(5, 200));
+    EXPECT_EQ(text(zap, "ScoreLabel"), "Score: -50");
 }
 
 TEST_F(ZapFixture, WrongShotAndQuitterToTheMainMenu)
