@@ -54,8 +54,9 @@ EditList::EditList(QWidget* parent) : TeacherWindow(parent)
     // so what is shown is what saving replaces.
     const QStringList lines = WordListFile::read(state.ListsPath);
     const int nameLine = ListFileEdits::findNameLine(lines, openedListName_);
+    // Every pair of it: the activities' 600 slots do not bound what the teacher keeps.
     if (nameLine >= 0) {
-        const auto pairs = WordListFile::readPairs(lines.mid(nameLine), openedListName_);
+        const auto pairs = WordListFile::readBlock(lines, nameLine);
         wordList_->addItems(pairs.french);
         defList_ = pairs.english;
     }

@@ -10,10 +10,10 @@
 // changed elsewhere meanwhile are kept.
 namespace ListFileEdits {
 
-// The file after appending a new list (its name line, then its pairs). Leading empty lines,
-// separators and a leading "No Lists" go; a separator goes before the new list when a list is left
-// in the file. That is decided on the lines as read at save time, so a list created elsewhere
-// meanwhile, or the last list deleted, still gives a well-formed file.
+// The file after appending a new list (its name line, then its pairs): a file holding no list is
+// replaced by it; otherwise it follows a separator after the last line, and leading separators go.
+// That is decided on the lines as read at save time, so a list created elsewhere meanwhile, or the
+// last list deleted, still gives a well-formed file.
 QStringList appendNewList(QStringList lines, const QStringList& newList);
 
 // One change of the list file at `path`, made while holding the lock of the data folder: the file
@@ -27,7 +27,8 @@ bool rewriteFile(const QString& folder, const QString& path, const Change& chang
 // a word or meaning line of another list never counts. -1 when there is none.
 int findNameLine(const QStringList& lines, const QString& name);
 
-// Removes the block whose name is at `nameLine` (its name and pairs) with the separator before it.
+// Removes the block whose name is at `nameLine` (its name and pairs, up to the next separator) with
+// the separator before it, or, for the file's first list, the separator after it.
 void cutBlock(QStringList& lines, int nameLine);
 
 struct Result {
