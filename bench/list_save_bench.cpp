@@ -1,7 +1,8 @@
 // Saving one list of a large thelists.dat (200 lists of 600 pairs, about 6 MB) from the list editor,
 // beside copying the same file: the save reads, cuts, appends and rewrites the whole file, so a copy
 // (read every byte, write them to a new file and sync it) is the least it could cost. The "ratio"
-// counter is save time over copy time, both measured in the same iteration.
+// counter is save time over copy time, both measured in the same iteration; "cpu_ratio" the same for
+// processor time, which a busy machine disturbs less than the time on the clock.
 // Also: reading the file when every pair holds a typographic apostrophe (’), which sends the text
 // through the check for decomposed accents, beside the same file with plain apostrophes.
 #include "data/word_list_file.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -63,11 +65,11 @@ void saveMiddleList(const Folder& folder)
 {
     const QString name = QStringLiteral("Liste num\u00E9ro %1").arg(kLists / 2);
     QString error;
-    const bool ok = ListFileEdits::rewriteFile(folder.dir.path(), folder.lists, [&](const QStringList& lines) {
+    const bool ok = ListFileEdits::rewriteFile(folder.dir.path(), folder.lists, [&](QStringList lines) {
         const auto block = WordListFile::readBlock(lines, ListFileEdits::findNameLine(lines, name));
         if (block.french.size() != kPairs)
             std::abort();
-        return std::optional(ListFileEdits::saveEditedList(lines, name, name, block.french, block.english).lines);
+        return std::optional(ListFileEdits::saveEditedList(std::move(lines), name, name, block.french, block.english).lines);
     }, &error);
     if (!ok)
         std::abort();
@@ -82,17 +84,23 @@ void SaveListAgainstCopy(benchmark::State& state)
 {
     const Folder folder(largeText("'"));
     double saving = 0, copying = 0;
+    std::clock_t savingCpu = 0, copyingCpu = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        std::clock_t cpu = std::clock();
         copyFile(folder.lists, folder.copy);
         copying += seconds(start);
+        copyingCpu += std::clock() - cpu;
         start = std::chrono::steady_clock::now();
+        cpu = std::clock();
         saveMiddleList(folder);
         saving += seconds(start);
+        savingCpu += std::clock() - cpu;
     }
     state.counters["copy_ms"] = 1000 * copying / state.iterations();
     state.counters["save_ms"] = 1000 * saving / state.iterations();
     state.counters["ratio"] = saving / copying;
+    state.counters["cpu_ratio"] = static_cast<double>(savingCpu) / static_cast<double>(copyingCpu);
 }
 BENCHMARK(SaveListAgainstCopy)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -34,9 +34,20 @@ QString decodeWindows1252(const QByteArray& bytes)
     return out;
 }
 
-bool hasHighBytes(const QByteArray& bytes)
+bool isHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+// Whether the first non-ASCII sequence (at `at`) is well-formed UTF-8. A Windows-1252 accent is
+// nearly always followed by plain letters, which UTF-8 does not allow there, so this settles most
+// Windows-1252 files without decoding a large file as UTF-8 first.
+bool startsLikeUtf8(const QByteArray& bytes, qsizetype at)
 {
-    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto lead = static_cast<unsigned char>(bytes.at(at));
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > bytes.size())
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(QByteArrayView(bytes).sliced(at, length));
+    return !decoded.isEmpty() && !utf8.hasError();
 }
 
 QString decodeBytes(const QByteArray& bytes)
@@ -48,9 +59,10 @@ QString decodeBytes(const QByteArray& bytes)
         return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
     if (bytes.startsWith("\xFE\xFF"))
         return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
-    if (!hasHighBytes(bytes))
+    const auto firstHigh = std::find_if(bytes.cbegin(), bytes.cend(), isHigh) - bytes.cbegin();
+    if (firstHigh == bytes.size())
         return QString::fromLatin1(bytes);
-    {
+    if (startsLikeUtf8(bytes, firstHigh)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
         if (!utf8.hasError())

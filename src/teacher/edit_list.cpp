@@ -217,8 +217,8 @@ void EditList::save()
 
     QString error;
     bool found = false;
-    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [&](const QStringList& lines) {
-        auto result = ListFileEdits::saveEditedList(lines, openedListName_, state.EditListName, french, defList_);
+    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [&](QStringList lines) {
+        auto result = ListFileEdits::saveEditedList(std::move(lines), openedListName_, state.EditListName, french, defList_);
         found = result.found;
         return std::optional(result.lines);
     }, &error);

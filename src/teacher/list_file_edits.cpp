@@ -38,7 +38,7 @@ bool rewriteFile(const QString& folder, const QString& path, const Change& chang
         }
         lines = QStringList{};
     }
-    const auto changed = change(*lines);
+    const auto changed = change(std::move(*lines));
     return !changed || TextFile::writeLines(path, *changed, error);
 }
 
@@ -73,7 +73,7 @@ Result saveEditedList(QStringList lines, const QString& openedName, const QStrin
         block.append(french.at(k));
         block.append(k < english.size() ? english.at(k) : QString());
     }
-    result.lines = appendNewList(lines, block);
+    result.lines = appendNewList(std::move(lines), block);
     return result;
 }
 

@@ -20,7 +20,8 @@ QStringList appendNewList(QStringList lines, const QStringList& newList);
 // is read, `change` gives the new lines (nullopt: write nothing) and the file is replaced at once.
 // A missing file reads as no lines; a file that exists but cannot be read is never replaced. False,
 // with a sentence for the user, when the file could not be read or written.
-using Change = std::function<std::optional<QStringList>(const QStringList& lines)>;
+// The lines are handed over, so a change that edits them in place copies nothing of a large file.
+using Change = std::function<std::optional<QStringList>(QStringList lines)>;
 bool rewriteFile(const QString& folder, const QString& path, const Change& change, QString* error);
 
 // The index of the list's own name line (line 0 or a line right after a separator) equal to `name`;

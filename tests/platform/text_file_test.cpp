@@ -36,6 +36,9 @@ TEST(TextFile, DecodesWindows1252AndUtf8)
     EXPECT_EQ(TextFile::decode("caf\xE9 \x9C\x80"), QString::fromUtf8("café œ€"));
     EXPECT_EQ(TextFile::decode("caf\xC3\xA9"), QString::fromUtf8("café"));
     EXPECT_EQ(TextFile::decode("\xEF\xBB\xBFplain"), "plain");
+    // UTF-8 at the first accent but not further on: the whole file is Windows-1252.
+    EXPECT_EQ(TextFile::decode("d\xC3\xA9j\xE0 vu"), QString::fromUtf8("dÃ©jà vu"));
+    EXPECT_EQ(TextFile::decode("\xC3"), QString::fromUtf8("Ã"));
     // Every byte has a character and comes back as itself.
     QByteArray all;
     for (int b = 0; b < 256; ++b)
