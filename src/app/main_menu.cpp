@@ -219,9 +219,8 @@ void First::load()
     SettingsFile::ensureExists(state.DataFolder);
     state.SoundOn = SettingsFile::readSoundOn(state.DataFolder);
 
-    // A missing or empty list file counts as one holding no lists.
-    const QStringList lists = WordListFile::read(WordListFile::pathIn(state.DataFolder));
-    noLists_->setVisible(lists.isEmpty() || lists.first() == WordListFile::NoLists);
+    // A missing or empty list file counts as one holding no lists; a list named "No Lists" is a list.
+    noLists_->setVisible(WordListFile::holdsNoList(WordListFile::read(WordListFile::pathIn(state.DataFolder))));
 
     QString error;
     bool created = true;

@@ -59,9 +59,11 @@ std::array<bool, Activities> readHidden(const QStringList& lines)
 
 std::array<bool, Activities> readOffered(const QStringList& lines)
 {
+    // The switch screen shows exactly what the main menu does, so "Done" without a change keeps it.
     std::array<bool, Activities> offered{};
+    const auto hidden = readHidden(lines);
     for (int i = 0; i < Activities; ++i)
-        offered[i] = i >= lines.size() || lines.at(i) == QLatin1String("O");
+        offered[i] = !hidden[i];
     return offered;
 }
 

@@ -37,11 +37,10 @@ constexpr int Activities = 10;
 
 QString pathIn(const QString& folder);
 
-// Hidden exactly when the line exists and is "X".
+// One reading for the main menu and the switch screen: hidden exactly when the line exists and is "X";
+// any other text ("x", "O", a blank) and a missing line leave the activity offered.
 std::array<bool, Activities> readHidden(const QStringList& lines);
-// Offered (checked on the switch screen) exactly when the line is "O"; a missing line counts as
-// offered, so a short or missing file hides nothing that the main menu shows.
-std::array<bool, Activities> readOffered(const QStringList& lines);
+std::array<bool, Activities> readOffered(const QStringList& lines);  // the inverse of readHidden
 QStringList linesFor(const std::array<bool, Activities>& offered);  // ten lines "O"/"X"
 
 } // namespace SwitchFile

@@ -22,6 +22,52 @@ Text readText(const QString& path)
     return result;
 }
 
+namespace {
+
+bool usableName(QStringView line) { return line.size() <= MaxNameLength; }
+
+// Reads the pairs that start at line `next`, up to the end of the block: the first separator, found
+// as a French line or as a meaning line. A separator where a meaning belongs ends the list all the
+// same, and the French line before it keeps an empty meaning, so an odd line never runs into the
+// next list and the block read is exactly the block the teacher screens cut out when they save.
+Pairs readFrom(const LineViews& lines, qsizetype next, int capacity)
+{
+    Pairs pairs;
+    pairs.found = true;
+    auto endList = [&](qsizetype separatorLine) {
+        pairs.followedBySeparator = true;
+        pairs.nextName = separatorLine + 1 < lines.size() ? lines.at(separatorLine + 1).toString() : QString();
+    };
+    while (next < lines.size()) {
+        if (pairs.french.size() >= capacity) {
+            // The arrays are full. A list that another list follows keeps its last slot for the
+            // separator, as the loader always leaves it there.
+            const auto sep = std::find(lines.cbegin() + next, lines.cend(), Separator) - lines.cbegin();
+            if (sep < lines.size()) {
+                pairs.french.removeLast();
+                pairs.english.removeLast();
+                endList(sep);
+            }
+            return pairs;
+        }
+        const qsizetype frenchLine = next++;
+        if (lines.at(frenchLine) == Separator) {
+            endList(frenchLine);
+            break;
+        }
+        pairs.french.append(lines.at(frenchLine).toString());
+        if (next < lines.size() && lines.at(next) == Separator) {
+            pairs.english.append(QString());
+            endList(next);
+            break;
+        }
+        pairs.english.append(next < lines.size() ? lines.at(next++).toString() : QString());
+    }
+    return pairs;
+}
+
+} // namespace
+
 ListIndex readIndex(const LineViews& lines)
 {
     ListIndex index;
@@ -29,13 +75,19 @@ ListIndex readIndex(const LineViews& lines)
         index.names.append(NoLists);
         return index;
     }
-    index.names.append(lines.first().toString());
+    auto addName = [&index](QStringView line) {
+        if (usableName(line))
+            index.names.append(line.toString());
+        else
+            ++index.tooLong;
+    };
+    addName(lines.first());
     // Halves are counted as whole numbers of lines and divided once, so the sum is exact.
     qint64 wordLines = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines.at(i) == Separator) {
             if (i + 1 < lines.size())
-                index.names.append(lines.at(++i).toString());
+                addName(lines.at(++i));
         } else {
             ++wordLines;
         }
@@ -44,43 +96,41 @@ ListIndex readIndex(const LineViews& lines)
     return index;
 }
 
+QString longNamesMessage(const ListIndex& index)
+{
+    if (index.tooLong == 0)
+        return QString();
+    return QStringLiteral("The word list file \"%1\" has %2 line(s) too long to be a list name (more than %3 characters). "
+                          "Those lists are left out.")
+        .arg(FileName)
+        .arg(index.tooLong)
+        .arg(MaxNameLength);
+}
+
 Pairs readPairs(const LineViews& lines, const QString& name, int capacity)
 {
-    Pairs pairs;
+    // An empty name starts at line 1 without taking a name line, as the loader always did.
     qsizetype next = 0;
-    QStringView current;
     if (!name.isEmpty()) {
-        while (next < lines.size() && lines.at(next) != name)
-            ++next;
+        next = std::find(lines.cbegin(), lines.cend(), name) - lines.cbegin();
         if (next == lines.size())
-            return pairs;
-        current = lines.at(next++);
+            return Pairs{};
+        ++next;
     }
-    pairs.found = true;
-    while (current != Separator && next < lines.size()) {
-        if (pairs.french.size() == capacity) {
-            // The arrays are full. A list that another list follows keeps its last slot for the
-            // separator, as the loader always leaves it there.
-            const auto sep = std::find(lines.cbegin() + next, lines.cend(), Separator) - lines.cbegin();
-            if (sep < lines.size()) {
-                pairs.french.removeLast();
-                pairs.english.removeLast();
-                pairs.followedBySeparator = true;
-                pairs.nextName = sep + 1 < lines.size() ? lines.at(sep + 1).toString() : QString();
-            }
-            return pairs;
-        }
-        current = lines.at(next++);
-        const QStringView english = next < lines.size() ? lines.at(next++) : QStringView();
-        if (current == Separator) {
-            pairs.followedBySeparator = true;
-            pairs.nextName = english.toString();
-            break;
-        }
-        pairs.french.append(current.toString());
-        pairs.english.append(english.toString());
-    }
-    return pairs;
+    return readFrom(lines, next, capacity);
+}
+
+Pairs readBlock(const QStringList& lines, int nameLine)
+{
+    if (nameLine < 0 || nameLine >= lines.size())
+        return Pairs{};
+    return readFrom(viewsOf(lines), nameLine + 1, AllPairs);
+}
+
+int blockEnd(const QStringList& lines, int nameLine)
+{
+    const int sep = static_cast<int>(lines.indexOf(Separator, nameLine + 1));
+    return sep < 0 ? static_cast<int>(lines.size()) : sep;
 }
 
 int countPairs(const LineViews& lines, const QString& name)
@@ -102,14 +152,22 @@ void storePairs(const Pairs& pairs, AppState& state)
     state.WordCount = n;
 }
 
+bool holdsNoList(const QStringList& lines)
+{
+    if (lines.size() == 1 && lines.first() == NoLists)
+        return true;
+    return std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) { return line.isEmpty() || line == Separator; });
+}
+
 QList<int> nameLines(const LineViews& lines)
 {
     QList<int> result;
     if (lines.isEmpty())
         return result;
-    result.append(0);
+    if (usableName(lines.first()))
+        result.append(0);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines.at(i) == Separator)
+        if (lines.at(i) == Separator && usableName(lines.at(i + 1)))
             result.append(static_cast<int>(i + 1));
     }
     return result;

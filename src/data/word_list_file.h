@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 
 struct AppState;
 
@@ -13,6 +14,14 @@ namespace WordListFile {
 inline const QString Separator = QStringLiteral("<New List>");
 inline const QString NoLists = QStringLiteral("No Lists");
 inline const QString FileName = QStringLiteral("thelists.dat");
+
+// The longest line taken as a list name. A longer one (a file that is not a word list, or one big line)
+// is left out of every list of names, so no screen lays out megabytes of text; the screens that
+// show names say that some were left out.
+constexpr int MaxNameLength = 500;
+// The teacher's screens read, show and write a list whole, however long; the activities stop at
+// the 600 slots of their arrays.
+constexpr int AllPairs = std::numeric_limits<int>::max();
 
 QString pathIn(const QString& folder);
 
@@ -33,17 +42,22 @@ Text readText(const QString& path);
 
 // Names in file order and the running word count of the chooser's title: half a word for every line
 // that is neither a name nor a separator. A file with no lines reads as one holding "No Lists".
+// Names longer than MaxNameLength are not taken; tooLong counts them.
 struct ListIndex {
     QStringList names;
     double wordCount = 0;
+    int tooLong = 0;
 };
 ListIndex readIndex(const LineViews& lines);
+// The sentence for the user when names were left out; empty when none were.
+QString longNamesMessage(const ListIndex& index);
 ListIndex readIndex(const QStringList& lines);
 
 // The pairs of the list called `name`, found as the first line of the whole file equal to the name
 // (which may be a word line of an earlier list). An empty name starts reading at line 1. A name that is
-// not in the file gives no pairs. A file ending between a French line and its English line gives that
-// pair an empty meaning. At most `capacity` pairs are taken, one fewer when a separator follows.
+// not in the file gives no pairs. A list always ends at the first "<New List>" line after it; a French
+// line with no meaning before that line or before the end of the file gets an empty meaning. At most
+// `capacity` pairs are taken, one fewer when a separator follows.
 struct Pairs {
     QStringList french;
     QStringList english;
@@ -54,6 +68,11 @@ struct Pairs {
 Pairs readPairs(const LineViews& lines, const QString& name, int capacity = 600);
 Pairs readPairs(const QStringList& lines, const QString& name, int capacity = 600);
 
+// The whole block whose name is line `nameLine` (the teacher's screens, which know the line), every
+// pair of it. blockEnd is the line after the block: its closing separator, or the end of the file.
+Pairs readBlock(const QStringList& lines, int nameLine);
+int blockEnd(const QStringList& lines, int nameLine);
+
 // Number of pairs the loader takes for `name` (the chooser's count of a chosen list).
 int countPairs(const LineViews& lines, const QString& name);
 int countPairs(const QStringList& lines, const QString& name);
@@ -63,7 +82,12 @@ int countPairs(const QStringList& lines, const QString& name);
 // next list's name, as the line-by-line loader always left them.
 void storePairs(const Pairs& pairs, AppState& state);
 
-// Indices of the lines that are list names: line 0 and every line that follows a separator.
+// Whether the file's lines hold no list at all: exactly the single line "No Lists" (a list of that
+// name with pairs is a list like any other), no lines, or nothing but blank lines and separators.
+bool holdsNoList(const QStringList& lines);
+
+// Indices of the lines that are list names: line 0 and every line that follows a separator, leaving
+// out names longer than MaxNameLength.
 QList<int> nameLines(const LineViews& lines);
 QList<int> nameLines(const QStringList& lines);
 

@@ -6,7 +6,9 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace TextFile {
 namespace {
@@ -32,20 +34,35 @@ QString decodeWindows1252(const QByteArray& bytes)
     return out;
 }
 
-bool hasHighBytes(const QByteArray& bytes)
+bool isHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+// Whether the first non-ASCII sequence (at `at`) is well-formed UTF-8. A Windows-1252 accent is
+// nearly always followed by plain letters, which UTF-8 does not allow there, so this settles most
+// Windows-1252 files without decoding a large file as UTF-8 first.
+bool startsLikeUtf8(const QByteArray& bytes, qsizetype at)
 {
-    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto lead = static_cast<unsigned char>(bytes.at(at));
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > bytes.size())
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(QByteArrayView(bytes).sliced(at, length));
+    return !decoded.isEmpty() && !utf8.hasError();
 }
 
-} // namespace
-
-QString decode(const QByteArray& bytes)
+QString decodeBytes(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
-    if (!hasHighBytes(bytes))
+    // What Notepad calls "Unicode": UTF-16 with its byte-order mark (the decoder drops the mark).
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
+    const auto firstHigh = std::find_if(bytes.cbegin(), bytes.cend(), isHigh) - bytes.cbegin();
+    if (firstHigh == bytes.size())
         return QString::fromLatin1(bytes);
-    {
+    if (startsLikeUtf8(bytes, firstHigh)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
         if (!utf8.hasError())
@@ -54,25 +71,54 @@ QString decode(const QByteArray& bytes)
     return decodeWindows1252(bytes);
 }
 
-QByteArray encodeWindows1252(const QString& text)
+// Text saved with decomposed accents (e followed by a combining acute) is composed, so that "é" is one
+// letter for the games, the accent strip and every comparison. Below U+0300 there is nothing to
+// compose, and nearly every list is all below it: only a file with a higher character pays for the
+// normalisation.
+void compose(QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() >= 0x0300; }))
+        text = text.normalized(QString::NormalizationForm_C);
+}
+
+// Appends `text` in Windows-1252. A character outside the code page becomes `replacement`, or, when
+// that is NUL, stops the conversion and returns false.
+bool appendWindows1252(QByteArray& out, QStringView text, char replacement)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* p = out.data() + start;
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
+            *p++ = static_cast<char>(u);
             continue;
         }
-        char mapped = '?';
-        for (size_t k = 0; k < kHighControls.size(); ++k) {
-            if (kHighControls[k] == u) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
+        const auto* found = std::find(kHighControls.cbegin(), kHighControls.cend(), u);
+        if (found != kHighControls.cend()) {
+            *p++ = static_cast<char>(0x80 + (found - kHighControls.cbegin()));
+        } else if (replacement != '\0') {
+            *p++ = replacement;
+        } else {
+            return false;
         }
-        out.append(mapped);
     }
+    return true;
+}
+
+} // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    QString text = decodeBytes(bytes);
+    compose(text);
+    return text;
+}
+
+QByteArray encodeWindows1252(const QString& text)
+{
+    QByteArray out;
+    appendWindows1252(out, text, '?');
     return out;
 }
 
@@ -139,8 +185,23 @@ QStringList splitLines(const QString& text)
 QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray out;
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    out.reserve(size);
     for (const QString& line : lines) {
-        out += encodeWindows1252(line);
+        if (!appendWindows1252(out, line, '\0'))
+            return encodeLinesUtf8(lines);
+        out += "\r\n";
+    }
+    return out;
+}
+
+QByteArray encodeLinesUtf8(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& line : lines) {
+        out += line.toUtf8();
         out += "\r\n";
     }
     return out;
@@ -164,19 +225,28 @@ std::optional<QStringList> readLines(const QString& path)
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // Every step is checked: a full disk may take the data at the write, at the flush or only when
+    // the blocks are synced, and the file must then keep its old contents rather than be replaced by
+    // an empty or cut one.
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error) {
-        *error = QStringLiteral("Parlevo could not save the file \"%1\" (%2). The file was left as it was.")
-                     .arg(QFileInfo(path).fileName(), file.errorString());
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else if (file.write(bytes) != bytes.size() || !file.flush()) {
+        reason = file.errorString();
+    } else if (::fsync(file.handle()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (!file.commit()) {
+        reason = file.errorString();
     }
-    return ok;
+    if (reason.isNull())
+        return true;
+    file.cancelWriting();
+    if (error) {
+        *error = QStringLiteral("Parlevo could not save the file \"%1\" (%2). The file was left as it was.")
+                     .arg(QFileInfo(path).fileName(), reason.isEmpty() ? QStringLiteral("unknown error") : reason);
+    }
+    return false;
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

@@ -1,6 +1,7 @@
 #include "teacher/change_list_name.h"
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "platform/window_style.h"
 #include "teacher/teacher_controls.h"
 
@@ -13,7 +14,8 @@ ChangeListName::ChangeListName(QWidget* opener) : QWidget(nullptr, Qt::Dialog), 
     setObjectName(QStringLiteral("ChangeListName"));
     TeacherControls::setUp(this, QStringLiteral("Change List Name"), 4800, 1740);
 
-    theName_ = TeacherControls::box(this, QStringLiteral("TheName"), QStringLiteral("list name"), 240, 240, 4320, 390);
+    theName_ = TeacherControls::box(this, QStringLiteral("TheName"), QStringLiteral("list name"), 240, 240, 4320, 390,
+                                    WordListFile::MaxNameLength);
     theName_->setText(appState().CurrentList);
     connect(theName_, &QLineEdit::returnPressed, this, &ChangeListName::confirm);
 
@@ -37,6 +39,9 @@ void ChangeListName::confirm()
 {
     AppState& state = appState();
     const QString name = theName_->text();
+    // A list without a name cannot be told from the line before it when the file is read again.
+    if (!TeacherControls::acceptListName(name))
+        return;
     state.EditListName = name;
     state.CurrentList = name;
     state.NewListName = name;

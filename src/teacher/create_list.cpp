@@ -1,6 +1,7 @@
 #include "teacher/create_list.h"
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "dialogs/accent_strip.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -22,7 +23,8 @@ CreateList::CreateList(QWidget* parent) : TeacherWindow(parent)
                                           240, 120, 8400, 360, 12);
     prompt->setAlignment(Qt::AlignCenter);
     WindowStyle::setTextColour(prompt, TeacherControls::Ink);
-    newName_ = TeacherControls::box(this, QStringLiteral("NewName"), QStringLiteral("name of the new list"), 2040, 540, 4800, 390);
+    newName_ = TeacherControls::box(this, QStringLiteral("NewName"), QStringLiteral("name of the new list"), 2040, 540, 4800, 390,
+                                    WordListFile::MaxNameLength);
     connect(newName_, &QLineEdit::returnPressed, this, &CreateList::confirm);
 
     auto* strip = new AccentStrip(AccentStrip::Layout::Row, this);
@@ -48,10 +50,10 @@ CreateList* CreateList::showDialog()
 
 void CreateList::confirm()
 {
-    if (newName_->text().isEmpty()) {
+    if (newName_->text().isEmpty())
         Services::prompts().beep();
+    if (!TeacherControls::acceptListName(newName_->text()))
         return;
-    }
     appState().NewListName = newName_->text();
     closeFromCode();
     MakeNewList::showWindow();

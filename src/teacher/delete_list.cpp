@@ -52,7 +52,10 @@ DeleteList::DeleteList(QWidget* parent) : TeacherWindow(parent)
     showQuestion(false);
 
     data_ = WordListFile::read(WordListFile::pathIn(appState().DataFolder));
-    theLists_->addItems(WordListFile::readIndex(data_).names);
+    const WordListFile::ListIndex index = WordListFile::readIndex(data_);
+    theLists_->addItems(index.names);
+    if (const QString message = WordListFile::longNamesMessage(index); !message.isEmpty())
+        Services::prompts().ok(windowTitle(), message);
 }
 
 DeleteList* DeleteList::showWindow()

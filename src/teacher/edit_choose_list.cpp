@@ -42,14 +42,14 @@ EditChooseList::EditChooseList(QWidget* parent) : TeacherWindow(parent)
     auto* ok = TeacherControls::button(this, QStringLiteral("OK"), QStringLiteral("OK"), 3360, 4620);
     connect(ok, &QPushButton::clicked, this, &EditChooseList::confirm);
 
+    // A file holding no list gives an empty box; a list that is named "No Lists" is shown like any other.
     const QStringList lines = WordListFile::read(WordListFile::pathIn(appState().DataFolder));
-    QStringList names;
-    for (int i : WordListFile::nameLines(lines))
-        names.append(lines.at(i));
+    const WordListFile::ListIndex index = WordListFile::readIndex(lines);
+    QStringList names = WordListFile::holdsNoList(lines) ? QStringList{} : index.names;
     FrenchCollation::sort(names);
-    if (!names.isEmpty() && names.first() == WordListFile::NoLists)
-        names.removeFirst();
     theLists_->addItems(names);
+    if (const QString message = WordListFile::longNamesMessage(index); !message.isEmpty())
+        Services::prompts().ok(windowTitle(), message);
 }
 
 EditChooseList* EditChooseList::showChooser()

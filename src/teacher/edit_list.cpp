@@ -54,8 +54,9 @@ EditList::EditList(QWidget* parent) : TeacherWindow(parent)
     // so what is shown is what saving replaces.
     const QStringList lines = WordListFile::read(state.ListsPath);
     const int nameLine = ListFileEdits::findNameLine(lines, openedListName_);
+    // Every pair of it: the activities' 600 slots do not bound what the teacher keeps.
     if (nameLine >= 0) {
-        const auto pairs = WordListFile::readPairs(lines.mid(nameLine), openedListName_);
+        const auto pairs = WordListFile::readBlock(lines, nameLine);
         wordList_->addItems(pairs.french);
         defList_ = pairs.english;
     }
@@ -216,8 +217,8 @@ void EditList::save()
 
     QString error;
     bool found = false;
-    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [&](const QStringList& lines) {
-        auto result = ListFileEdits::saveEditedList(lines, openedListName_, state.EditListName, french, defList_);
+    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [&](QStringList lines) {
+        auto result = ListFileEdits::saveEditedList(std::move(lines), openedListName_, state.EditListName, french, defList_);
         found = result.found;
         return std::optional(result.lines);
     }, &error);

@@ -10,22 +10,16 @@ using WordListFile::NoLists;
 using WordListFile::Separator;
 
 namespace ListFileEdits {
-namespace {
-
-void dropLeadingSeparators(QStringList& lines)
-{
-    while (!lines.isEmpty() && (lines.first().isEmpty() || lines.first() == Separator))
-        lines.removeFirst();
-}
-
-} // namespace
 
 QStringList appendNewList(QStringList lines, const QStringList& newList)
 {
-    dropLeadingSeparators(lines);
-    if (!lines.isEmpty() && lines.first() == NoLists)
+    // A list is added after a separator to whatever the file holds, an empty first name line
+    // included, so no list of the file takes the new one's lines or gives it its own. Only a file
+    // without a list (the single line "No Lists", or nothing but blank lines) is replaced.
+    if (WordListFile::holdsNoList(lines))
+        lines.clear();
+    while (!lines.isEmpty() && lines.first() == Separator)
         lines.removeFirst();
-    dropLeadingSeparators(lines);
     if (!lines.isEmpty())
         lines.append(Separator);
     lines += newList;
@@ -44,7 +38,7 @@ bool rewriteFile(const QString& folder, const QString& path, const Change& chang
         }
         lines = QStringList{};
     }
-    const auto changed = change(*lines);
+    const auto changed = change(std::move(*lines));
     return !changed || TextFile::writeLines(path, *changed, error);
 }
 
@@ -59,10 +53,11 @@ int findNameLine(const QStringList& lines, const QString& name)
 
 void cutBlock(QStringList& lines, int nameLine)
 {
-    while (nameLine < lines.size() && lines.at(nameLine) != Separator)
-        lines.removeAt(nameLine);
+    lines.remove(nameLine, WordListFile::blockEnd(lines, nameLine) - nameLine);
     if (nameLine > 0)
         lines.removeAt(nameLine - 1);
+    else if (!lines.isEmpty())
+        lines.removeFirst();  // the separator of the next list, whose name now becomes line 1
 }
 
 Result saveEditedList(QStringList lines, const QString& openedName, const QString& name, const QStringList& french,
@@ -73,14 +68,12 @@ Result saveEditedList(QStringList lines, const QString& openedName, const QStrin
     result.found = at >= 0;
     if (result.found)
         cutBlock(lines, at);
-    lines.append(Separator);
-    lines.append(name);
+    QStringList block{name};
     for (qsizetype k = 0; k < french.size(); ++k) {
-        lines.append(french.at(k));
-        lines.append(k < english.size() ? english.at(k) : QString());
+        block.append(french.at(k));
+        block.append(k < english.size() ? english.at(k) : QString());
     }
-    dropLeadingSeparators(lines);
-    result.lines = lines;
+    result.lines = appendNewList(std::move(lines), block);
     return result;
 }
 
@@ -91,13 +84,10 @@ Result deleteList(QStringList lines, const QString& name, int nameLine)
     result.found = at >= 0;
     if (result.found) {
         cutBlock(lines, at);
-        // The file's first list went: the separator of the next one would now stand first.
-        if (at == 0 && !lines.isEmpty())
-            lines.removeFirst();
-        if (lines.isEmpty())
-            lines.append(NoLists);
-        else if (lines.first().isEmpty())
-            lines.first() = NoLists;
+        // An empty first line left here names a list of its own (whose pairs may follow), so it
+        // stays; only a file left without any list becomes "No Lists".
+        if (WordListFile::holdsNoList(lines))
+            lines = QStringList{NoLists};
     }
     result.lines = lines;
     return result;

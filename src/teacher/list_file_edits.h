@@ -10,24 +10,26 @@
 // changed elsewhere meanwhile are kept.
 namespace ListFileEdits {
 
-// The file after appending a new list (its name line, then its pairs). Leading empty lines,
-// separators and a leading "No Lists" go; a separator goes before the new list when a list is left
-// in the file. That is decided on the lines as read at save time, so a list created elsewhere
-// meanwhile, or the last list deleted, still gives a well-formed file.
+// The file after appending a new list (its name line, then its pairs): a file holding no list is
+// replaced by it; otherwise it follows a separator after the last line, and leading separators go.
+// That is decided on the lines as read at save time, so a list created elsewhere meanwhile, or the
+// last list deleted, still gives a well-formed file.
 QStringList appendNewList(QStringList lines, const QStringList& newList);
 
 // One change of the list file at `path`, made while holding the lock of the data folder: the file
 // is read, `change` gives the new lines (nullopt: write nothing) and the file is replaced at once.
 // A missing file reads as no lines; a file that exists but cannot be read is never replaced. False,
 // with a sentence for the user, when the file could not be read or written.
-using Change = std::function<std::optional<QStringList>(const QStringList& lines)>;
+// The lines are handed over, so a change that edits them in place copies nothing of a large file.
+using Change = std::function<std::optional<QStringList>(QStringList lines)>;
 bool rewriteFile(const QString& folder, const QString& path, const Change& change, QString* error);
 
 // The index of the list's own name line (line 0 or a line right after a separator) equal to `name`;
 // a word or meaning line of another list never counts. -1 when there is none.
 int findNameLine(const QStringList& lines, const QString& name);
 
-// Removes the block whose name is at `nameLine` (its name and pairs) with the separator before it.
+// Removes the block whose name is at `nameLine` (its name and pairs, up to the next separator) with
+// the separator before it, or, for the file's first list, the separator after it.
 void cutBlock(QStringList& lines, int nameLine);
 
 struct Result {

@@ -192,8 +192,8 @@ void MakeNewList::save()
 {
     const AppState& state = appState();
     QString error;
-    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [this](const QStringList& lines) {
-        return std::optional(ListFileEdits::appendNewList(lines, tempList_));
+    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [this](QStringList lines) {
+        return std::optional(ListFileEdits::appendNewList(std::move(lines), tempList_));
     }, &error);
     if (!saved) {
         // The list stays on screen, so nothing typed is lost.

@@ -1,6 +1,8 @@
 #include "teacher/teacher_controls.h"
 
 #include "app/program.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 
@@ -95,6 +97,14 @@ QToolBar* listToolbar(QWidget* parent, const QString& exitCaption, const QString
     }
     bar->setGeometry(0, 0, parent->width(), bar->sizeHint().height());
     return bar;
+}
+
+bool acceptListName(const QString& name)
+{
+    if (!name.trimmed().isEmpty())
+        return true;
+    Services::prompts().ok(QStringLiteral("Hey!"), QStringLiteral("You need to type a name for the list."));
+    return false;
 }
 
 } // namespace TeacherControls

@@ -22,6 +22,9 @@ QLineEdit* box(QWidget* parent, const QString& objectName, const QString& access
                double width, double height = 360, int maxLength = 32767);
 void mask(QLineEdit* box);  // typed characters show as "*"
 
+// Whether a typed list name may be used: an empty or all-blank name is refused with a message.
+bool acceptListName(const QString& name);
+
 // Text on the management screens' light picture.
 constexpr quint32 Ink = 0x0057351D;
 

@@ -46,6 +46,17 @@ TEST(ListChooser, OddLineAndNoLists)
     EXPECT_EQ(appState().WordCount, 0);
 }
 
+TEST(ListChooser, OverlongLinesAreNotShownAsNames)
+{
+    // A file of one huge line is no word list: nothing to lay out, and the user is told why.
+    Doubles d;
+    d.writeFile("thelists.dat", QByteArray(2'000'000, 'n') + "\r\nle chat\r\ncat\r\n<New List>\r\nCouleurs\r\n");
+    ChooseList* chooser = ChooseList::showChooser();
+    EXPECT_EQ(shownNames(chooser), QStringList{"Couleurs"});
+    ASSERT_EQ(d.prompts.shown.size(), 1u);
+    EXPECT_TRUE(d.prompts.shown.front().text.contains("thelists.dat"));
+}
+
 TEST(ListChooser, ChoosingCountsThePairsAndStaysForAnActivityWithoutAScreen)
 {
     Doubles d;

@@ -34,6 +34,11 @@ TEST(SettingsFile, RewritingOneLineKeepsTheOthersByteForByte)
     d.writeFile("parlevo.dat", "pw\r\n");  // too short: padded with empty lines
     ASSERT_TRUE(SettingsFile::rewriteLine(d.dataFolder(), 3, "Sound On"));
     EXPECT_EQ(d.readFile("parlevo.dat"), QByteArray("pw\r\n\r\nSound On\r\n"));
+
+    // A line Windows-1252 cannot hold keeps the whole file in UTF-8, each character kept.
+    d.writeFile("parlevo.dat", "Secr\xC3\xA9t\r\nNote \xE2\x89\xA0 \xC5\x81\r\nSound On\r\n");
+    ASSERT_TRUE(SettingsFile::rewriteLine(d.dataFolder(), 3, "Sound Off"));
+    EXPECT_EQ(d.readFile("parlevo.dat"), QByteArray("Secr\xC3\xA9t\r\nNote \xE2\x89\xA0 \xC5\x81\r\nSound Off\r\n"));
 }
 
 TEST(SettingsFile, FailedWriteKeepsTheOldFile)
@@ -63,11 +68,11 @@ TEST(SwitchFile, HiddenAndOffered)
     for (int i = 1; i < 10; ++i)
         EXPECT_FALSE(hidden[i]) << i;
 
-    const QStringList odd{"o", " O", "X"};
-    const auto offered = SwitchFile::readOffered(odd);
-    EXPECT_FALSE(offered[0]);
-    EXPECT_FALSE(offered[1]);
-    EXPECT_FALSE(offered[2]);
-    EXPECT_TRUE(offered[3]);  // missing lines count as offered
-    EXPECT_EQ(SwitchFile::linesFor(offered), (QStringList{"X", "X", "X", "O", "O", "O", "O", "O", "O", "O"}));
+    // The switch screen shows what the main menu does, whatever the file holds, so "Done" without a
+    // change writes back what the menu showed.
+    const QStringList odd{"x", "o", " O", "X", "", "Y"};
+    hidden = SwitchFile::readHidden(odd);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(hidden[i], i == 3) << i;
+    EXPECT_EQ(SwitchFile::linesFor(SwitchFile::readOffered(odd)), (QStringList{"O", "O", "O", "X", "O", "O", "O", "O", "O", "O"}));
 }

@@ -51,8 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                  L({"un", "deux"}), L({"one", "two"})},
         LoadCase{"duplicate names take the first", L({"A", "x", "y", "<New List>", "A", "z", "w"}), "A", 1,
                  L({"x", "<New List>"}), L({"y", "A"})},
-        LoadCase{"name equal to an earlier word line", L({"A", "chat", "cat", "<New List>", "chat", "un", "one"}), "chat", 3,
-                 L({"cat", "chat", "one"}), L({"<New List>", "un", ""})},
+        LoadCase{"name equal to an earlier word line", L({"A", "chat", "cat", "<New List>", "chat", "un", "one"}), "chat", 1,
+                 L({"cat", "<New List>"}), L({"", "chat"})},
+        // A meaning missing: the separator still ends the list, the odd French line gets no meaning.
+        LoadCase{"odd line ends at the separator", L({"A", "x", "y", "z", "<New List>", "B", "u", "v"}), "A", 2,
+                 L({"x", "z", "<New List>"}), L({"y", "", "B"})},
         LoadCase{"pair cut short gets an empty meaning", L({"A", "x", "y", "z"}), "A", 2, L({"x", "z"}), L({"y", ""})},
         LoadCase{"unknown name loads nothing", L({"A", "x", "y"}), "Zut", 0, {}, {}},
         LoadCase{"empty name starts at line 1", L({"A", "x", "y"}), "", 2, L({"A", "y"}), L({"x", ""})},
@@ -97,6 +100,61 @@ TEST(Loader, NeverOverflowsTheArrays)
     EXPECT_EQ(state.FrenchWords[600], Sep);
     EXPECT_EQ(state.EnglishWords[600], "After");
     EXPECT_EQ(WordListFile::countPairs(lines, "Big"), 599);
+}
+
+TEST(Loader, TeacherScreensReadTheWholeBlock)
+{
+    // 650 pairs followed by another list, and exactly 600 followed by another: the activities keep
+    // their slots, the block read for the teacher is whole and ends where the next list starts.
+    for (int count : {650, 600}) {
+        QStringList lines{"Big"};
+        for (int i = 1; i <= count; ++i)
+            lines << QStringLiteral("f%1").arg(i) << QStringLiteral("e%1").arg(i);
+        const int end = static_cast<int>(lines.size());
+        lines << Sep << "After" << "a" << "b";
+        const auto block = WordListFile::readBlock(lines, 0);
+        EXPECT_EQ(block.french.size(), count);
+        EXPECT_EQ(block.english.last(), QStringLiteral("e%1").arg(count));
+        EXPECT_EQ(WordListFile::blockEnd(lines, 0), end);
+        EXPECT_EQ(WordListFile::countPairs(lines, "Big"), 599);
+        EXPECT_EQ(WordListFile::readBlock(lines, end + 1).french, QStringList{"a"});
+    }
+    // An empty name line is a name: its block is read from the line after it, never from itself.
+    const QStringList emptyName = L({"A", "x", "y", "<New List>", "", "un", "one"});
+    EXPECT_EQ(WordListFile::readBlock(emptyName, 4).french, QStringList{"un"});
+    EXPECT_EQ(WordListFile::readBlock(emptyName, 4).english, QStringList{"one"});
+}
+
+TEST(ListIndex, OverlongNamesAreLeftOut)
+{
+    const QString huge(WordListFile::MaxNameLength + 1, QLatin1Char('n'));
+    const QString longest(WordListFile::MaxNameLength, QLatin1Char('n'));
+    const QStringList lines{huge, "x", "y", Sep, longest, Sep, "B", Sep, huge};
+    const auto index = WordListFile::readIndex(lines);
+    EXPECT_EQ(index.names, (QStringList{longest, "B"}));
+    EXPECT_EQ(index.tooLong, 2);
+    EXPECT_DOUBLE_EQ(index.wordCount, 1);
+    EXPECT_FALSE(WordListFile::longNamesMessage(index).isEmpty());
+    EXPECT_EQ(WordListFile::nameLines(lines), (QList<int>{4, 6}));
+    EXPECT_TRUE(WordListFile::longNamesMessage(WordListFile::readIndex(L({"A"}))).isEmpty());
+}
+
+TEST(ListIndex, FileWithoutAList)
+{
+    const struct {
+        QStringList lines;
+        bool none;
+    } cases[] = {
+        {{}, true},
+        {L({"No Lists"}), true},
+        {L({"", ""}), true},
+        {L({"<New List>", ""}), true},
+        {L({"No Lists", "le chat", "cat"}), false},  // a list that is named "No Lists"
+        {L({"No Lists", "<New List>", "B"}), false},
+        {L({"", "x", "y"}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WordListFile::holdsNoList(c.lines), c.none) << c.lines.join('|').toStdString();
 }
 
 TEST(ListIndex, NamesAndWordCount)

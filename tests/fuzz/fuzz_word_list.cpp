@@ -36,7 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A short capacity exercises the path that keeps a slot for the separator.
     WordListFile::storePairs(WordListFile::readPairs(lines, lines.value(1), 3), state);
     WordListFile::storePairs(WordListFile::readPairs(lines, QString()), state);
-    WordListFile::nameLines(lines);
+    // What the teacher's screens read of a list is exactly the block they cut out when they save it,
+    // an odd last line included.
+    for (int nameLine : WordListFile::nameLines(lines)) {
+        const int wordLines = WordListFile::blockEnd(lines, nameLine) - nameLine - 1;
+        if (WordListFile::readBlock(lines, nameLine).french.size() != (wordLines + 1) / 2)
+            __builtin_trap();
+    }
     TextFile::encodeLines(lines);
     return 0;
 }

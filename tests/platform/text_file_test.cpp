@@ -36,6 +36,9 @@ TEST(TextFile, DecodesWindows1252AndUtf8)
     EXPECT_EQ(TextFile::decode("caf\xE9 \x9C\x80"), QString::fromUtf8("café œ€"));
     EXPECT_EQ(TextFile::decode("caf\xC3\xA9"), QString::fromUtf8("café"));
     EXPECT_EQ(TextFile::decode("\xEF\xBB\xBFplain"), "plain");
+    // UTF-8 at the first accent but not further on: the whole file is Windows-1252.
+    EXPECT_EQ(TextFile::decode("d\xC3\xA9j\xE0 vu"), QString::fromUtf8("dÃ©jà vu"));
+    EXPECT_EQ(TextFile::decode("\xC3"), QString::fromUtf8("Ã"));
     // Every byte has a character and comes back as itself.
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -44,11 +47,55 @@ TEST(TextFile, DecodesWindows1252AndUtf8)
     EXPECT_EQ(TextFile::encodeWindows1252(TextFile::decode(all)), all);
 }
 
-TEST(TextFile, WritesWindows1252WithCrLfAtomically)
+TEST(TextFile, ReadsUtf16WithAByteOrderMark)
+{
+    const QString text = QString::fromUtf8("Été\r\nl'œuf ≠ 🥚\r\n");
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        le.append(static_cast<char>(u & 0xFF)).append(static_cast<char>(u >> 8));
+        be.append(static_cast<char>(u >> 8)).append(static_cast<char>(u & 0xFF));
+    }
+    const QStringList lines{QString::fromUtf8("Été"), QString::fromUtf8("l'œuf ≠ 🥚")};
+    EXPECT_EQ(TextFile::splitLines(TextFile::decode(le)), lines);
+    EXPECT_EQ(TextFile::splitLines(TextFile::decode(be)), lines);
+}
+
+TEST(TextFile, DecomposedAccentsAreComposed)
+{
+    // e + combining acute, from UTF-8 with and without a byte-order mark, and from UTF-16.
+    const QString composed = QString::fromUtf8("\u00C9t\u00E9 \u00EAtre");
+    EXPECT_EQ(TextFile::decode("E\xCC\x81te\xCC\x81 e\xCC\x82tre"), composed);
+    EXPECT_EQ(TextFile::decode("\xEF\xBB\xBF" "E\xCC\x81te\xCC\x81 e\xCC\x82tre"), composed);
+    EXPECT_EQ(TextFile::decode(QByteArray("\xFF\xFE" "e\0\x01\x03", 6)), QString::fromUtf8("\u00E9"));
+    EXPECT_EQ(TextFile::decode("e\xCC\x81").size(), 1);
+}
+
+TEST(TextFile, WritesWindows1252WhenEverythingFitsAndUtf8Otherwise)
+{
+    const struct {
+        const char* what;
+        QStringList lines;
+        QByteArray bytes;
+    } cases[] = {
+        {"code page", {QString::fromUtf8("l'œuf"), "", QString::fromUtf8("€ déjà")}, "l'\x9C" "uf\r\n\r\n\x80 d\xE9j\xE0\r\n"},
+        // One character outside the code page makes the whole file UTF-8, the other lines included.
+        {"narrow no-break space", {QString::fromUtf8("déjà"), QString::fromUtf8("Quoi\u202F?")},
+         "d\xC3\xA9j\xC3\xA0\r\nQuoi\xE2\x80\xAF?\r\n"},
+        {"not equal, Polish, emoji", {QString::fromUtf8("≠"), QString::fromUtf8("Łódź"), QString::fromUtf8("🥚")},
+         "\xE2\x89\xA0\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\xF0\x9F\xA5\x9A\r\n"},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        ASSERT_TRUE(TextFile::writeLines(d.path("x.dat"), c.lines)) << c.what;
+        EXPECT_EQ(d.readFile("x.dat"), c.bytes) << c.what;
+        EXPECT_EQ(TextFile::readLines(d.path("x.dat")), c.lines) << c.what;
+    }
+}
+
+TEST(TextFile, WriteFailuresAreReported)
 {
     Doubles d;
-    ASSERT_TRUE(TextFile::writeLines(d.path("x.dat"), {QString::fromUtf8("l'œuf"), "", QString::fromUtf8("€ ☃")}));
-    EXPECT_EQ(d.readFile("x.dat"), QByteArray("l'\x9C" "uf\r\n\r\n\x80 ?\r\n"));
     QString error;
     EXPECT_FALSE(TextFile::writeLines(d.path("no/such/folder/x.dat"), {"a"}, &error));
     EXPECT_FALSE(error.isEmpty());

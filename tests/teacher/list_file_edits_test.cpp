@@ -1,5 +1,6 @@
 #include "teacher/list_file_edits.h"
 
+#include "data/word_list_file.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -44,9 +45,11 @@ TEST(ListFileEdits, CreateAppendsTheNewList)
     EXPECT_EQ(bytes(ListFileEdits::appendNewList(fixture("three_lists.dat"), {"Vide"})),
               Animaux + Sep + Couleurs + Sep + Nombres + Sep + "Vide\r\n");
     EXPECT_EQ(bytes(ListFileEdits::appendNewList({}, {"Vide"})), QByteArray("Vide\r\n"));
-    // Stray blank lines at the top never make the new list part of another one.
-    EXPECT_EQ(bytes(ListFileEdits::appendNewList({"", "Animaux", "le chat", "cat"}, {"Vide"})),
-              QByteArray("Animaux\r\nle chat\r\ncat\r\n<New List>\r\nVide\r\n"));
+    // An empty first line names a list of its own and stays, with its pairs; a file of nothing but
+    // blank lines holds no list and is replaced.
+    EXPECT_EQ(bytes(ListFileEdits::appendNewList({"", "le chat", "cat"}, {"Vide"})),
+              QByteArray("\r\nle chat\r\ncat\r\n<New List>\r\nVide\r\n"));
+    EXPECT_EQ(bytes(ListFileEdits::appendNewList({"", ""}, {"Vide"})), QByteArray("Vide\r\n"));
 }
 
 TEST(ListFileEdits, EditedListMovesToTheEnd)
@@ -163,4 +166,93 @@ TEST(ListFileEdits, RewriteFileReadsChangesAndWrites)
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(TextFile::readLines(path), QStringList{"Vide"});
+}
+
+namespace {
+
+QStringList bigList(const QString& name, int pairs)
+{
+    QStringList lines{name};
+    for (int i = 1; i <= pairs; ++i)
+        lines << QStringLiteral("f%1").arg(i) << QStringLiteral("e%1").arg(i);
+    return lines;
+}
+
+// The list the editor shows for the block named at `nameLine`, saved back unchanged.
+QStringList saveUnchanged(const QStringList& lines, const QString& name)
+{
+    const auto block = WordListFile::readBlock(lines, ListFileEdits::findNameLine(lines, name));
+    return ListFileEdits::saveEditedList(lines, name, name, block.french, block.english).lines;
+}
+
+} // namespace
+
+TEST(ListFileEdits, SavingUnchangedKeepsEveryLine)
+{
+    // Each case: a file, a list saved unchanged in the editor, and the file expected after it. No
+    // list loses a line, none is written twice, and an empty name stays a name.
+    const QStringList big650 = bigList("Big", 650);
+    const QStringList big600 = bigList("Big", 600);
+    const QStringList after{"After", "a", "b"};
+    const struct {
+        const char* what;
+        QStringList lines;
+        QString name;
+        QStringList expected;
+    } cases[] = {
+        {"650 pairs, last list", QStringList{after} << "<New List>" << big650, "Big", QStringList{after} << "<New List>" << big650},
+        {"650 pairs, followed by another", QStringList{big650} << "<New List>" << after, "Big",
+         QStringList{after} << "<New List>" << big650},
+        {"600 pairs, followed by another", QStringList{big600} << "<New List>" << after, "Big",
+         QStringList{after} << "<New List>" << big600},
+        {"only list, empty name", {"", "le chat", "cat"}, "", {"", "le chat", "cat"}},
+        {"empty name after another list", {"A", "x", "y", "<New List>", "", "un", "one"}, "",
+         {"A", "x", "y", "<New List>", "", "un", "one"}},
+        {"list before an empty name", {"A", "x", "y", "<New List>", "", "un", "one"}, "A",
+         {"", "un", "one", "<New List>", "A", "x", "y"}},
+        {"odd line, first list", {"A", "x", "y", "z", "<New List>", "B", "u", "v"}, "A",
+         {"B", "u", "v", "<New List>", "A", "x", "y", "z", ""}},
+        {"odd line, next list saved", {"A", "x", "y", "z", "<New List>", "B", "u", "v"}, "B",
+         {"A", "x", "y", "z", "<New List>", "B", "u", "v"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(saveUnchanged(c.lines, c.name), c.expected) << c.what;
+}
+
+TEST(ListFileEdits, ListNamedNoListsSurvivesTheNextList)
+{
+    // The sentinel is replaced only while it is the whole file; after that "No Lists" is a name.
+    QStringList lines{"No Lists"};
+    lines = ListFileEdits::appendNewList(lines, {"No Lists", "le chat", "cat", "le chien", "dog"});
+    EXPECT_EQ(lines, (QStringList{"No Lists", "le chat", "cat", "le chien", "dog"}));
+    lines = ListFileEdits::appendNewList(lines, {"Couleurs", "rouge", "red"});
+    EXPECT_EQ(lines, (QStringList{"No Lists", "le chat", "cat", "le chien", "dog", "<New List>", "Couleurs", "rouge", "red"}));
+    EXPECT_EQ(WordListFile::readIndex(lines).names, (QStringList{"No Lists", "Couleurs"}));
+    EXPECT_EQ(WordListFile::countPairs(lines, "No Lists"), 2);
+    // Deleting it leaves the other list, and deleting that one the sentinel again.
+    lines = ListFileEdits::deleteList(lines, "No Lists").lines;
+    EXPECT_EQ(lines, (QStringList{"Couleurs", "rouge", "red"}));
+    EXPECT_EQ(ListFileEdits::deleteList(lines, "Couleurs").lines, QStringList{"No Lists"});
+}
+
+TEST(ListFileEdits, DeletingBeforeAnEmptyNameKeepsThatList)
+{
+    EXPECT_EQ(ListFileEdits::deleteList({"A", "x", "y", "<New List>", "", "un", "one"}, "A").lines,
+              (QStringList{"", "un", "one"}));
+    EXPECT_EQ(ListFileEdits::deleteList({"A", "x", "y", "<New List>", ""}, "A").lines, QStringList{"No Lists"});
+}
+
+TEST(ListFileEdits, UnchangedFileRoundTripsByteForByte)
+{
+    // Every byte of Windows-1252 but the line ends, in a file the program writes: reading it and
+    // saving its last list unchanged gives the same bytes.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            all.append(static_cast<char>(b));
+    const QByteArray file = "Animaux\r\nle chat\r\ncat\r\n<New List>\r\nTout\r\n" + all + "\r\n " + all.right(40) + " \r\n";
+    const QStringList lines = TextFile::splitLines(TextFile::decode(file));
+    EXPECT_EQ(TextFile::encodeLines(lines), file);
+    EXPECT_EQ(TextFile::encodeLines(saveUnchanged(lines, "Tout")), file);
+    EXPECT_EQ(bytes(saveUnchanged(fixture("three_lists.dat"), "Nombres")), Animaux + Sep + Couleurs + Sep + Nombres);
 }

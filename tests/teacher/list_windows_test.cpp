@@ -8,12 +8,14 @@
 #include "teacher/edit_choose_list.h"
 #include "teacher/edit_list.h"
 #include "teacher/make_new_list.h"
+#include "platform/text_file.h"
 #include "teacher/manager.h"
 #include "teacher/word_pair_dialog.h"
 #include "window_helpers.h"
 
 #include <QFile>
 #include <QLabel>
+#include <tuple>
 
 namespace {
 
@@ -297,4 +299,91 @@ TEST(DeleteListWindows, ListGoneMeanwhileIsReported)
     click(window, "Yes");
     EXPECT_EQ(d.prompts.shown.back().text, "The list \"Couleurs\" is already gone from the word list file.");
     EXPECT_EQ(d.readFile("thelists.dat"), Animaux + Sep + Nombres);
+}
+
+TEST(NameDialogs, EmptyOrBlankNameIsRefused)
+{
+    for (const QString typed : {"", "   "}) {
+        Doubles d;
+        d.writeFile("thelists.dat", fixture("three_lists.dat"));
+        // The rename dialog of the editor keeps the old name.
+        appState().CurrentList = "Animaux";
+        auto* editor = EditList::showEditor();
+        triggerTool(editor, "Rename List");
+        auto* rename = findWindow<ChangeListName>();
+        ASSERT_NE(rename, nullptr);
+        control<QLineEdit>(rename, "TheName")->setText(typed);
+        pressEnter(rename, "TheName");
+        EXPECT_EQ(d.prompts.texts(), QStringList{"You need to type a name for the list."});
+        EXPECT_EQ(findWindow<ChangeListName>(), rename);
+        EXPECT_EQ(appState().EditListName, "Animaux");
+        rename->close();
+        settle();
+        EXPECT_EQ(editor->windowTitle(), "Animaux");
+        closeAllWindows();
+
+        // So does the naming of a new list.
+        auto* naming = CreateList::showDialog();
+        type(naming, "NewName", typed);
+        pressEnter(naming, "NewName");
+        EXPECT_EQ(d.prompts.texts().size(), 2);
+        EXPECT_EQ(findWindow<MakeNewList>(), nullptr);
+        EXPECT_EQ(findWindow<CreateList>(), naming);
+        closeAllWindows();
+    }
+}
+
+TEST(EditListWindows, LongListAndEveryCharacterAreSavedWhole)
+{
+    // 650 pairs, with characters Windows-1252 cannot hold, followed by another list.
+    QStringList lines{QString::fromUtf8("Grande liste \u2260")};
+    for (int i = 1; i <= 650; ++i)
+        lines << QString::fromUtf8("mot %1 \u202F!").arg(i) << QString::fromUtf8("word %1 \u0141").arg(i);
+    lines << "<New List>" << "Couleurs" << "rouge" << "red";
+    Doubles d;
+    d.writeFile("thelists.dat", (lines.join("\r\n") + "\r\n").toUtf8());
+    appState().CurrentList = lines.first();
+    auto* editor = EditList::showEditor();
+    EXPECT_EQ(items(editor, "WordList").size(), 650);
+    EXPECT_EQ(labelText(editor, "TotalLabel"), "Total Words In This List:  650");
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(editor, "Save and Quit");
+    const QStringList expected = QStringList{"Couleurs", "rouge", "red", "<New List>"} + lines.mid(0, 1301);
+    EXPECT_EQ(TextFile::readLines(d.path("thelists.dat")), expected);
+}
+
+TEST(EditListWindows, EmptyNameFromElsewhereIsShownAndSavedInPlace)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", "Animaux\r\nle chat\r\ncat\r\n<New List>\r\n\r\nun\r\none\r\n");
+    auto* chooser = EditChooseList::showChooser();
+    EXPECT_EQ(items(chooser, "TheLists"), QStringList({"", "Animaux"}));
+    selectItem(chooser, "TheLists", "");
+    click(chooser, "OK");
+    auto* editor = findWindow<EditList>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(items(editor, "WordList"), QStringList({"un"}));
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(editor, "Save and Quit");
+    EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("Animaux\r\nle chat\r\ncat\r\n<New List>\r\n\r\nun\r\none\r\n"));
+}
+
+TEST(CreateListWindows, ListNamedNoListsThenAnother)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", "No Lists\r\n");
+    for (const auto& [name, french, english] : {std::tuple{"No Lists", "le chat", "cat"}, std::tuple{"Couleurs", "rouge", "red"}}) {
+        appState().NewListName = name;
+        auto* window = MakeNewList::showWindow();
+        type(window, "TheWord", french);
+        type(window, "TheMeaning", english);
+        pressEnter(window, "TheMeaning");
+        d.prompts.answer(Prompts::Answer::Yes);
+        triggerTool(window, "Save and Quit");
+        closeAllWindows();
+    }
+    EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("No Lists\r\nle chat\r\ncat\r\n<New List>\r\nCouleurs\r\nrouge\r\nred\r\n"));
+    // The teacher can open it again: it is a list, not the mark of an empty file.
+    auto* chooser = EditChooseList::showChooser();
+    EXPECT_EQ(items(chooser, "TheLists"), QStringList({"Couleurs", "No Lists"}));
 }

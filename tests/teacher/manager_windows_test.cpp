@@ -79,8 +79,11 @@ TEST(EnableDisableWindow, BoxesFollowTheFileAndDoneWritesTenLines)
         bool closeBox;
         QByteArray written;
     } cases[] = {
+        // Only "X" hides an activity on the main menu, so the boxes show every other line as offered
+        // and "Done" without a change keeps what the menu showed.
         {"O\r\nO\r\nX\r\nO\r\no\r\n O\r\nO\r\nO\r\nO\r\nO\r\nextra\r\n", -1, false,
-         "O\r\nO\r\nX\r\nO\r\nX\r\nX\r\nO\r\nO\r\nO\r\nO\r\n"},
+         "O\r\nO\r\nX\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\n"},
+        {"x\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", -1, false, "O\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\n"},
         {"O\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\n", 9, true, "O\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nO\r\nX\r\n"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,125 @@
+// Saving on a full disk: each data file keeps its old contents and the caller hears of the failure.
+// The disk is a small tmpfs mounted by the test, so it needs the right to mount (CI runs as root).
+
+#include "data/high_scores.h"
+#include "data/settings_file.h"
+#include "teacher/list_backup.h"
+#include "teacher/list_file_edits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch_.isValid());
+        folder_ = scratch_.filePath("disk");
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        if (::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=256k") != 0)
+            GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): the full-disk saves are not tested";
+        mounted_ = true;
+    }
+
+    void TearDown() override
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    }
+
+    QString path(const QString& name) const { return QDir(folder_).filePath(name); }
+
+    QByteArray contents(const QString& name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+
+    void put(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    // Fills the disk, then gives back `spare` bytes, so a write either has no room at all or runs out
+    // part way.
+    void fill(off_t spare) const
+    {
+        const QByteArray filler = QFile::encodeName(path("filler"));
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray block(4096, 'x');
+        off_t size = 0;
+        for (ssize_t n; (n = ::write(fd, block.constData(), block.size())) > 0;)
+            size += n;
+        ASSERT_EQ(::ftruncate(fd, size > spare ? size - spare : 0), 0);
+        ::close(fd);
+    }
+
+    QTemporaryDir scratch_;
+    QString folder_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+TEST_F(FullDisk, EveryWriteFailsAndKeepsTheOldFile)
+{
+    // A list file of a few kilobytes, the settings, a backup and the score tables, as a class has them.
+    QByteArray lists = "Animaux\r\nle chat\r\ncat\r\n";
+    for (int i = 0; i < 800; ++i)
+        lists += "<New List>\r\nListe " + QByteArray::number(i) + "\r\nun mot\r\na word\r\n";
+    put("thelists.dat", lists);
+    put("thelists.bak", "Ancienne\r\nle chat\r\ncat\r\n");
+    put("parlevo.dat", "quillbox\r\n\r\nSound On\r\n");
+    ASSERT_TRUE(HighScoreFile::createIfMissing(folder_));
+    const QByteArray scores = contents("highscores.dat");
+
+    // `big`: the file written is larger than the room left in the second round, so it runs out part way.
+    const struct {
+        const char* file;
+        bool big;
+        std::function<bool(QString*)> write;
+    } writes[] = {
+        {"thelists.dat", true,
+         [&](QString* error) {
+             return ListFileEdits::rewriteFile(folder_, path("thelists.dat"), [](const QStringList& lines) {
+                 return std::optional(ListFileEdits::appendNewList(lines, {"Nouvelle", "la pomme", "apple"}));
+             }, error);
+         }},
+        {"parlevo.dat", false, [&](QString* error) { return SettingsFile::rewriteLine(folder_, 3, "Sound Off", error); }},
+        {"thelists.bak", true, [&](QString* error) { return ListBackup::backup(folder_, error) == ListBackup::Outcome::Done; }},
+        {"highscores.dat", false,
+         [&](QString* error) { return HighScoreFile::insertScore(folder_, 2, 500, "ABC", nullptr, error) != 0; }},
+    };
+    const std::map<QString, QByteArray> before{
+        {"thelists.dat", lists}, {"thelists.bak", contents("thelists.bak")}, {"parlevo.dat", contents("parlevo.dat")},
+        {"highscores.dat", scores}};
+
+    for (off_t spare : {off_t(0), off_t(12288)}) {
+        fill(spare);
+        for (const auto& w : writes) {
+            if (spare > 0 && !w.big)
+                continue;
+            QString error;
+            EXPECT_FALSE(w.write(&error)) << w.file << " with " << spare << " bytes free";
+            EXPECT_TRUE(error.contains(QLatin1String(w.file))) << error.toStdString();
+            EXPECT_EQ(contents(w.file), before.at(w.file)) << w.file << " with " << spare << " bytes free";
+        }
+    }
+    // With room again the same writes go through.
+    QFile::remove(path("filler"));
+    for (const auto& w : writes)
+        EXPECT_TRUE(w.write(nullptr)) << w.file;
+}
