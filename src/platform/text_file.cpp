@@ -162,10 +162,17 @@ std::optional<QStringList> readLines(const QString& path)
     return splitLines(*text);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, FolderRoles::FileRole role)
 {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        // Set on the temporary file, before it takes the real one's place: a file that is group-writable
+        // even for a moment could be opened for writing by a student and kept open.
+        const auto wanted = FolderRoles::permissionsFor(QFileInfo(path).absolutePath(), role, file.permissions());
+        if (wanted != file.permissions())
+            ok = file.setPermissions(wanted);
+    }
     if (ok)
         ok = file.write(bytes) == bytes.size();
     if (ok)
