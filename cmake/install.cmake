@@ -15,6 +15,15 @@ install(CODE "
 ")
 install(PROGRAMS ${CMAKE_BINARY_DIR}/parlevo-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME parlevo)
 
+# The administrator's tool for a classroom's shared folder, pointed at the installed delivered files.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/scripts/setup-classroom-folder\" setup)
+  string(REPLACE \"# INSTALLED_DEFAULTS=\" \"installed_defaults=\${CMAKE_INSTALL_PREFIX}/${PARLEVO_INSTALL_DIR}/defaults\" setup \"\${setup}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/setup-classroom-folder\" \"\${setup}\")
+")
+install(PROGRAMS ${CMAKE_BINARY_DIR}/setup-classroom-folder DESTINATION ${CMAKE_INSTALL_SBINDIR}
+        RENAME parlevo-setup-classroom-folder)
+
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.parlevo.Parlevo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.parlevo.Parlevo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PARLEVO_PROGRAM_DIR}/images/parlevo-icon.png

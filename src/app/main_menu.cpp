@@ -5,6 +5,7 @@
 #include "app/list_chooser.h"
 #include "app/program.h"
 #include "data/app_state.h"
+#include "data/data_folder_check.h"
 #include "data/high_scores.h"
 #include "data/settings_file.h"
 #include "data/word_list_file.h"
@@ -21,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -215,7 +217,12 @@ void First::load()
     resize(WindowStyle::screenSize());
     layoutTiles();
 
-    state.DataFolder = QDir::currentPath();
+    // The working folder cannot be named once it was deleted: the name it had is kept, to say so.
+    const QString working = QDir::currentPath();
+    if (!working.isEmpty() || state.DataFolder.isEmpty())
+        state.DataFolder = working;
+    for (const QString& problem : DataFolderCheck::problems(state.DataFolder))
+        Services::tellOnce(QStringLiteral("Parlevo"), problem);
     SettingsFile::ensureExists(state.DataFolder);
     state.SoundOn = SettingsFile::readSoundOn(state.DataFolder);
 
@@ -224,12 +231,13 @@ void First::load()
 
     QString error;
     bool created = true;
-    {
+    // A folder that is gone was reported above; the scores have nowhere to go.
+    if (QFileInfo(state.DataFolder).isDir()) {
         DataLock lock(state.DataFolder);
         created = HighScoreFile::createIfMissing(state.DataFolder, &error);
     }
     if (!created)
-        Services::prompts().ok(QStringLiteral("Parlevo"), error);
+        Services::tellOnce(QStringLiteral("Parlevo"), error);
 
     state.ListsPath = WordListFile::pathIn(state.DataFolder);
 

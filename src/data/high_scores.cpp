@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -104,6 +105,33 @@ namespace HighScoreFile {
 
 QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileName); }
 
+namespace {
+
+// The score file is every student's to write: a failure names the folder, so that a set-up that keeps
+// students out of it is put right rather than scores being lost without a word.
+QString setUpHint(const QString& folder)
+{
+    return QStringLiteral("Ask the person who set up the folder \"%1\" to let every student write the file %2 there.")
+        .arg(QDir::toNativeSeparators(folder), FileName);
+}
+
+QString notSaved(const QString& folder, const QString& reason)
+{
+    return QStringLiteral("Parlevo could not save the high scores (%1). ").arg(reason) + setUpHint(folder);
+}
+
+bool replaceWhole(const QString& folder, const QByteArray& bytes, QString* error)
+{
+    QString why;
+    if (TextFile::writeBytes(pathIn(folder), bytes, &why, FolderRoles::FileRole::Scores))
+        return true;
+    if (error)
+        *error = why + QLatin1Char(' ') + setUpHint(folder);
+    return false;
+}
+
+} // namespace
+
 bool createIfMissing(const QString& folder, QString* error)
 {
     if (QFile::exists(pathIn(folder)))
@@ -112,7 +140,7 @@ bool createIfMissing(const QString& folder, QString* error)
     const HighScoreRecord record = HighScoreRecord::fresh();
     for (int n = 0; n < 10; ++n)
         bytes += record.bytes();
-    return TextFile::writeBytes(pathIn(folder), bytes, error);
+    return replaceWhole(folder, bytes, error);
 }
 
 HighScoreRecord read(const QString& folder, int recordNumber)
@@ -131,17 +159,30 @@ bool write(const QString& folder, int recordNumber, const HighScoreRecord& recor
         return false;
     if (!createIfMissing(folder, error))
         return false;
-    QByteArray bytes;
+    const qint64 offset = static_cast<qint64>(recordNumber - 1) * HighScoreRecord::Size;
     QFile file(pathIn(folder));
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    // The record is written over the old one, in place and in one write: in a classroom folder students
+    // may write the file but not replace it, and a single write of a record is never seen half done.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        if (error)
+            *error = notSaved(folder, file.errorString());
+        return false;
+    }
+    if (file.size() >= offset + HighScoreRecord::Size) {
+        if (file.seek(offset) && file.write(record.bytes()) == HighScoreRecord::Size)
+            return true;
+        if (error)
+            *error = notSaved(folder, file.errorString());
+        return false;
+    }
+    // A file cut short grows: it is rewritten whole, with blank records up to this one.
+    QByteArray bytes = file.readAll();
     file.close();
-    const qsizetype offset = static_cast<qsizetype>(recordNumber - 1) * HighScoreRecord::Size;
     const HighScoreRecord blank;
     while (bytes.size() < offset)
         bytes += blank.bytes().left(std::min<qsizetype>(HighScoreRecord::Size, offset - bytes.size()));
     bytes.replace(offset, HighScoreRecord::Size, record.bytes());
-    return TextFile::writeBytes(pathIn(folder), bytes, error);
+    return replaceWhole(folder, bytes, error);
 }
 
 void remove(const QString& folder) { QFile::remove(pathIn(folder)); }

@@ -53,8 +53,10 @@ QString pathIn(const QString& folder);
 // not be written (error says why).
 bool createIfMissing(const QString& folder, QString* error = nullptr);
 HighScoreRecord read(const QString& folder, int recordNumber);
-// Rewrites the file with the record replaced; a missing file is created first, a short one padded
-// with blank records.
+// Writes the record over the old one in place (students of a classroom folder may write the file but
+// not replace it); a missing file is created first, a short one rewritten whole, padded with blank
+// records. The file is created readable and writable by the folder's group when the folder is shared.
+// On failure, error names the folder.
 bool write(const QString& folder, int recordNumber, const HighScoreRecord& record, QString* error = nullptr);
 // Clearing the tables: deletes the file; nothing happens when there is none.
 void remove(const QString& folder);

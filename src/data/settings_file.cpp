@@ -1,6 +1,7 @@
 #include "data/settings_file.h"
 
 #include "platform/data_lock.h"
+#include "platform/folder_roles.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 
@@ -13,14 +14,19 @@ QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileNam
 
 void ensureExists(const QString& folder)
 {
+    // In a classroom folder the settings are the teacher's: a student's copy never makes them, or the
+    // file would be the student's to write.
+    if (!FolderRoles::mayCreateTeacherFiles(folder))
+        return;
     DataLock lock(folder);
     const QString path = pathIn(folder);
     if (QFileInfo::exists(path))
         return;
-    const QString delivered = Folders::inFolder(Folders::inFolder(Folders::programFolder(), QStringLiteral("defaults")), FileName);
-    // The delivered file may be read-only where the program is installed; the copy must be writable.
-    if (QFile::copy(delivered, path))
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile delivered(Folders::inFolder(Folders::inFolder(Folders::programFolder(), QStringLiteral("defaults")), FileName));
+    // Written as any other teacher's file, so its permissions follow the folder's role; the delivered
+    // file's own (read-only where the program is installed) are not copied.
+    if (delivered.open(QIODevice::ReadOnly))
+        TextFile::writeBytes(path, delivered.readAll());
 }
 
 QStringList readAll(const QString& folder) { return TextFile::readLines(pathIn(folder)).value_or(QStringList{}); }

@@ -15,7 +15,8 @@ inline const QString SoundOffText = QStringLiteral("Sound Off");
 QString pathIn(const QString& folder);
 
 // A missing settings file is created as a copy of the delivered one, so the teacher area and the
-// sound setting have a file to work on. Nothing is created when the delivered file is missing too.
+// sound setting have a file to work on. Nothing is created when the delivered file is missing too,
+// nor by an account that may not make the teacher's files in the folder (a student's, in a classroom).
 void ensureExists(const QString& folder);
 
 QStringList readAll(const QString& folder);  // no lines when the file is missing

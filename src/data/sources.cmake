@@ -3,6 +3,7 @@ parlevo_sources(
     app_state.cpp
     word_list_file.cpp
     settings_file.cpp
+    data_folder_check.cpp
     high_scores.cpp
     word_draw.cpp
 )

@@ -3,6 +3,8 @@
 #include "platform/prompts.h"
 #include "sound/sound_system.h"
 
+#include <QSet>
+#include <QString>
 #include <QtGlobal>
 
 namespace Services {
@@ -19,6 +21,7 @@ public:
 
 Prompts* currentPrompts = nullptr;
 SoundSystem* currentSound = nullptr;
+QSet<QString> told;
 
 } // namespace
 
@@ -34,7 +37,19 @@ SoundSystem& sound()
     return currentSound ? *currentSound : silent;
 }
 
-void setPrompts(Prompts* p) { currentPrompts = p; }
+void tellOnce(const QString& title, const QString& text)
+{
+    if (told.contains(text))
+        return;
+    told.insert(text);
+    prompts().ok(title, text);
+}
+
+void setPrompts(Prompts* p)
+{
+    currentPrompts = p;
+    told.clear();
+}
 void setSound(SoundSystem* s) { currentSound = s; }
 
 } // namespace Services

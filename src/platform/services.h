@@ -1,6 +1,7 @@
 #pragma once
 
 class Prompts;
+class QString;
 class SoundSystem;
 
 // The program-wide services that windows use and tests replace: prompts and the beep, and sound.
@@ -10,6 +11,10 @@ namespace Services {
 
 Prompts& prompts();
 SoundSystem& sound();
+
+// An OK box, unless the same text was shown already in this run: a problem with the data folder is
+// told once, not again at every return to the main menu. Installing prompts starts afresh.
+void tellOnce(const QString& title, const QString& text);
 
 void setPrompts(Prompts* prompts);
 void setSound(SoundSystem* sound);

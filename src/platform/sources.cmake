@@ -7,6 +7,7 @@ parlevo_sources(
     folders.cpp
     services.cpp
     data_lock.cpp
+    folder_roles.cpp
     french_collation.cpp
   UI
     qt_prompts.cpp

@@ -223,7 +223,7 @@ std::optional<QStringList> readLines(const QString& path)
     return splitLines(*text);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, FolderRoles::FileRole role)
 {
     // Every step is checked: a full disk may take the data at the write, at the flush or only when
     // the blocks are synced, and the file must then keep its old contents rather than be replaced by
@@ -231,6 +231,11 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else if (const auto wanted = FolderRoles::permissionsFor(QFileInfo(path).absolutePath(), role, file.permissions());
+               wanted != file.permissions() && !file.setPermissions(wanted)) {
+        // Set on the temporary file, before it takes the real one's place: a file that is
+        // group-writable even for a moment could be opened for writing by a student and kept open.
         reason = file.errorString();
     } else if (file.write(bytes) != bytes.size() || !file.flush()) {
         reason = file.errorString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folder_roles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QList>
@@ -33,7 +35,9 @@ std::optional<QString> readText(const QString& path);
 std::optional<QStringList> readLines(const QString& path);
 
 // On failure returns false and, when error is given, a sentence for the user.
+// The written file's permissions follow its role in its folder (platform/folder_roles.h).
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                FolderRoles::FileRole role = FolderRoles::FileRole::Teacher);
 
 } // namespace TextFile

@@ -57,11 +57,28 @@ ChangePassword* ChangePassword::showDialog()
     return dialog;
 }
 
+ChangePassword* ChangePassword::showSetNew()
+{
+    auto* dialog = new ChangePassword;
+    dialog->leaveOutOldPassword();
+    dialog->show();
+    dialog->activateWindow();
+    return dialog;
+}
+
+void ChangePassword::leaveOutOldPassword()
+{
+    asksOldPassword_ = false;
+    labels_[0]->hide();
+    text1_[0]->hide();
+    text1_[1]->setFocus();
+}
+
 void ChangePassword::refuse()
 {
     for (QLineEdit* box : text1_)
         box->clear();
-    text1_[0]->setFocus();
+    text1_[asksOldPassword_ ? 0 : 1]->setFocus();
     Services::prompts().beep();
 }
 
@@ -85,8 +102,8 @@ void ChangePassword::confirm()
     AppState& state = appState();
     const QString oldPassword = text1_[0]->text();
     const QString newPassword = text1_[1]->text();
-    if (oldPassword.isEmpty() || newPassword.isEmpty() || text1_[2]->text().isEmpty() || text1_[2]->text() != newPassword ||
-        !PasswordStore::matchesExactly(state.StoredPassword, oldPassword)) {
+    const bool oldOk = !asksOldPassword_ || (!oldPassword.isEmpty() && PasswordStore::matchesExactly(state.StoredPassword, oldPassword));
+    if (!oldOk || newPassword.isEmpty() || text1_[2]->text().isEmpty() || text1_[2]->text() != newPassword) {
         refuse();
         return;
     }
@@ -95,6 +112,11 @@ void ChangePassword::confirm()
     // meanwhile is kept; only line 1 changes.
     const QString stored = PasswordStore::protect(newPassword);
     QString error;
+    if (stored.isEmpty()) {
+        Services::prompts().ok(windowTitle(), QStringLiteral("Parlevo could not protect the new password (the computer is "
+                                                             "short of memory). The password was not changed."));
+        return;
+    }
     if (!SettingsFile::rewriteLine(state.DataFolder, 1, stored, &error)) {
         Services::prompts().ok(windowTitle(), error);
         return;

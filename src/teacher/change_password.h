@@ -16,12 +16,16 @@ class ChangePassword : public QWidget {
 public:
     explicit ChangePassword(QWidget* parent = nullptr);
     static ChangePassword* showDialog();
+    // For the teacher's own account when the stored password cannot be trusted (clear text that a
+    // student could have written): the old password is not asked, since it may be anyone's.
+    static ChangePassword* showSetNew();
 
     void confirm();
 
 private:
     void refuse();
     void enterPressed(int box);
+    void leaveOutOldPassword();
 
     std::array<QLineEdit*, 3> text1_{};
     std::array<QLabel*, 3> labels_{};
@@ -29,4 +33,5 @@ private:
     QPushButton* cancel_ = nullptr;
     QLabel* success_ = nullptr;
     QPushButton* secondOk_ = nullptr;
+    bool asksOldPassword_ = true;
 };

@@ -6,8 +6,10 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
+#include "teacher/change_password.h"
 #include "teacher/manager.h"
 #include "teacher/password_store.h"
+#include "teacher/teacher_access.h"
 #include "teacher/teacher_controls.h"
 
 #include <QLabel>
@@ -40,14 +42,25 @@ PasswordForm::PasswordForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* ok = TeacherControls::button(this, QStringLiteral("OK"), QStringLiteral("OK"), 2760, 1620);
     connect(ok, &QPushButton::clicked, this, &PasswordForm::confirm);
 
-    stored_ = SettingsFile::readLine(appState().DataFolder, 1);
+    stored_ = TeacherAccess::readStoredPassword(appState().DataFolder);
 }
 
 PasswordForm* PasswordForm::showGate(QWidget* mainMenu)
 {
     if (!loadedGate) {
-        loadedGate = new PasswordForm;
-        if (PasswordStore::isDefault(loadedGate->stored_)) {
+        auto* gate = new PasswordForm;
+        // A settings file the gate cannot trust never opens the manager: the teacher is told why, once
+        // the gate is asked for, and nothing else opens.
+        const TeacherAccess::StoredPassword stored = gate->stored_;
+        if (stored.state != TeacherAccess::StoredPassword::State::Ready) {
+            gate->deleteLater();
+            Services::prompts().ok(QStringLiteral("Management Password"), stored.problem);
+            if (stored.state == TeacherAccess::StoredPassword::State::Untrusted && stored.maySetNew)
+                ChangePassword::showSetNew();
+            return nullptr;
+        }
+        loadedGate = gate;
+        if (PasswordStore::isDefault(stored.line)) {
             Services::prompts().ok(
                 QStringLiteral("Password Alert"),
                 QStringLiteral("The default password for Teacher Management is QUILLBOX. If you plan to use this on a "
@@ -64,11 +77,17 @@ PasswordForm* PasswordForm::showGate(QWidget* mainMenu)
 
 void PasswordForm::confirm()
 {
-    if (!PasswordStore::matchesIgnoringCase(stored_, enterPassword_->text())) {
+    const QString typed = enterPassword_->text();
+    if (stored_.state != TeacherAccess::StoredPassword::State::Ready ||
+        !PasswordStore::matchesIgnoringCase(stored_.line, typed)) {
         Services::prompts().beep();
         close();
         return;
     }
+    // A hash an older version wrote is replaced by today's stronger one while the password is at hand.
+    // Should the file not be writable, the old line goes on working, so nothing needs saying.
+    if (const auto line = PasswordStore::upgraded(stored_.line, typed))
+        SettingsFile::rewriteLine(appState().DataFolder, 1, *line);
     Manager::showManager();
     if (auto* menu = qobject_cast<First*>(mainMenu_.data()))
         menu->closeFromCode();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teacher/teacher_access.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,13 +15,14 @@ class PasswordForm : public QWidget {
 public:
     explicit PasswordForm(QWidget* parent = nullptr);
 
-    // Shows the gate over the main menu, loading it first unless it is only hidden.
+    // Shows the gate over the main menu, loading it first unless it is only hidden. When the settings
+    // file cannot be trusted or used, says why in a box instead and shows no gate (nullptr).
     static PasswordForm* showGate(QWidget* mainMenu);
 
     void confirm();
 
 private:
     QLineEdit* enterPassword_ = nullptr;
-    QString stored_;
+    TeacherAccess::StoredPassword stored_;
     QPointer<QWidget> mainMenu_;
 };

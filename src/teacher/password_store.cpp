@@ -1,37 +1,88 @@
 #include "teacher/password_store.h"
 
+#include <QByteArray>
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
+#include <QPasswordDigestor>
+#include <QRegularExpression>
 #include <QStringList>
-#include <optional>
+#include <sodium.h>
 
 namespace PasswordStore {
 namespace {
 
-constexpr int kSaltBytes = 16;
-constexpr int kDigestBytes = 32;
-// A stored line with an absurd count would freeze the gate; such a line is treated as unreadable.
-constexpr int kMaxIterations = 10'000'000;
+// Work factors above these are refused: a stored line with a huge one would freeze the gate, and no
+// copy of the program writes one. Four times the default Argon2id cost, with no more than 256 MiB; for
+// the older PBKDF2 lines, the 600,000 iterations current guidance asks for (ours used 30,000).
+constexpr unsigned long long kMaxArgonKibPasses = 4ULL * 2 * 65536;
+constexpr unsigned long long kMaxArgonKib = 256 * 1024;
+constexpr int kMaxLegacyIterations = 600'000;
 
-struct Protected {
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// One libsodium Argon2id string, with a work factor within the caps.
+bool isUsableHash(const QString& hash)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^\\$argon2id\\$v=19\\$m=([0-9]{1,9}),t=([0-9]{1,9}),p=1\\$[A-Za-z0-9+/]+\\$[A-Za-z0-9+/]+$"));
+    const auto match = shape.match(hash);
+    if (!match.hasMatch() || hash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES))
+        return false;
+    const unsigned long long kib = match.captured(1).toULongLong();
+    const unsigned long long passes = match.captured(2).toULongLong();
+    return kib <= kMaxArgonKib && kib * passes <= kMaxArgonKibPasses;
+}
+
+// The two hashes of a protected line: lower case first, then as typed.
+std::optional<QStringList> hashesOf(const QString& line)
+{
+    const QStringList hashes = line.split(QLatin1Char(' '));
+    if (hashes.size() != 2 || !isUsableHash(hashes[0]) || !isUsableHash(hashes[1]))
+        return std::nullopt;
+    return hashes;
+}
+
+bool verifyHash(const QString& hash, const QString& typed)
+{
+    if (!sodiumReady())
+        return false;
+    const QByteArray stored = hash.toLatin1();
+    const QByteArray password = typed.toUtf8();
+    return crypto_pwhash_str_verify(stored.constData(), password.constData(), static_cast<unsigned long long>(password.size())) == 0;
+}
+
+QString hashOf(const QString& password, Cost cost)
+{
+    char out[crypto_pwhash_STRBYTES];
+    const QByteArray bytes = password.toUtf8();
+    if (!sodiumReady() ||
+        crypto_pwhash_str_alg(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()), cost.passes,
+                              cost.memoryBytes, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return {};  // out of memory: an empty result, which the caller cannot mistake for a hash
+    return QString::fromLatin1(out);
+}
+
+// An older line: iterations, then salt and digest of the lower-cased password, then salt and digest
+// of the password as typed.
+struct Legacy {
     int iterations = 0;
     QByteArray lowerSalt, lowerDigest, exactSalt, exactDigest;
 };
 
-// Fields after the marker: iterations, then salt and digest of the lower-cased password, then salt
-// and digest of the password as typed.
-std::optional<Protected> parse(const QString& line)
+std::optional<Legacy> parseLegacy(const QString& line)
 {
-    if (!line.startsWith(Marker))
+    if (!line.startsWith(LegacyMarker))
         return std::nullopt;
-    const QStringList fields = line.mid(Marker.size()).split(QLatin1Char('$'));
+    const QStringList fields = line.mid(LegacyMarker.size()).split(QLatin1Char('$'));
     if (fields.size() != 5)
         return std::nullopt;
-    Protected p;
+    Legacy p;
     bool ok = false;
     p.iterations = fields[0].toInt(&ok);
-    if (!ok || p.iterations < 1 || p.iterations > kMaxIterations)
+    if (!ok || p.iterations < 1 || p.iterations > kMaxLegacyIterations)
         return std::nullopt;
     QByteArray* parts[] = {&p.lowerSalt, &p.lowerDigest, &p.exactSalt, &p.exactDigest};
     for (int i = 0; i < 4; ++i) {
@@ -43,85 +94,83 @@ std::optional<Protected> parse(const QString& line)
     return p;
 }
 
-QByteArray randomSalt()
+bool legacyMatches(const QByteArray& salt, const QByteArray& digest, int iterations, const QString& typed)
 {
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-    return salt;
-}
-
-// Compares digests in a time that does not depend on where they first differ.
-bool sameDigest(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
-
-bool digestMatches(const QByteArray& salt, const QByteArray& digest, int iterations, const QString& typed)
-{
-    return sameDigest(pbkdf2Sha256(typed.toUtf8(), salt, iterations, static_cast<int>(digest.size())), digest);
+    const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, typed.toUtf8(), salt,
+                                                                  iterations, static_cast<quint64>(digest.size()));
+    return derived.size() == digest.size() && sodiumReady() &&
+           sodium_memcmp(derived.constData(), digest.constData(), static_cast<size_t>(digest.size())) == 0;
 }
 
 } // namespace
 
-QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int keyLength)
+Cost defaultCost() { return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE}; }
+Cost leastCost() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
+
+Form formOf(const QString& storedLine)
 {
-    QByteArray key;
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    for (quint32 block = 1; key.size() < keyLength; ++block) {
-        const char counter[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
-        mac.reset();
-        mac.addData(salt);
-        mac.addData(counter, 4);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (qsizetype k = 0; k < t.size(); ++k)
-                t[k] = static_cast<char>(t[k] ^ u[k]);
-        }
-        key += t;
-    }
-    key.truncate(keyLength);
-    return key;
+    if (storedLine.startsWith(Marker))
+        return hashesOf(storedLine) ? Form::Protected : Form::Unusable;
+    if (storedLine.startsWith(LegacyMarker))
+        return parseLegacy(storedLine) ? Form::Legacy : Form::Unusable;
+    return Form::ClearText;
 }
 
-bool isProtected(const QString& storedLine) { return parse(storedLine).has_value(); }
+QString protect(const QString& password) { return protect(password, defaultCost()); }
 
-QString protect(const QString& password, int iterations)
+QString protect(const QString& password, Cost cost)
 {
-    const QByteArray lowerSalt = randomSalt();
-    const QByteArray exactSalt = randomSalt();
-    const auto b64 = [](const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); };
-    return Marker + QStringList{
-        QString::number(iterations),
-        b64(lowerSalt),
-        b64(pbkdf2Sha256(password.toLower().toUtf8(), lowerSalt, iterations, kDigestBytes)),
-        b64(exactSalt),
-        b64(pbkdf2Sha256(password.toUtf8(), exactSalt, iterations, kDigestBytes)),
-    }.join(QLatin1Char('$'));
+    const QString lower = hashOf(password.toLower(), cost);
+    const QString exact = hashOf(password, cost);
+    if (lower.isEmpty() || exact.isEmpty())
+        return {};
+    return lower + QLatin1Char(' ') + exact;
 }
 
 bool matchesIgnoringCase(const QString& storedLine, const QString& typed)
 {
-    if (const auto p = parse(storedLine))
-        return digestMatches(p->lowerSalt, p->lowerDigest, p->iterations, typed.toLower());
-    return storedLine.toLower() == typed.toLower();
+    switch (formOf(storedLine)) {
+    case Form::Protected:
+        return verifyHash(hashesOf(storedLine)->at(0), typed.toLower());
+    case Form::Legacy: {
+        const Legacy p = *parseLegacy(storedLine);
+        return legacyMatches(p.lowerSalt, p.lowerDigest, p.iterations, typed.toLower());
+    }
+    case Form::ClearText:
+        return storedLine.toLower() == typed.toLower();
+    case Form::Unusable:
+        break;
+    }
+    return false;
 }
 
 bool matchesExactly(const QString& storedLine, const QString& typed)
 {
-    if (const auto p = parse(storedLine))
-        return digestMatches(p->exactSalt, p->exactDigest, p->iterations, typed);
-    return storedLine == typed;
+    switch (formOf(storedLine)) {
+    case Form::Protected:
+        return verifyHash(hashesOf(storedLine)->at(1), typed);
+    case Form::Legacy: {
+        const Legacy p = *parseLegacy(storedLine);
+        return legacyMatches(p.exactSalt, p.exactDigest, p.iterations, typed);
+    }
+    case Form::ClearText:
+        return storedLine == typed;
+    case Form::Unusable:
+        break;
+    }
+    return false;
 }
 
 bool isDefault(const QString& storedLine) { return matchesIgnoringCase(storedLine, DefaultPassword); }
+
+std::optional<QString> upgraded(const QString& storedLine, const QString& typed)
+{
+    if (formOf(storedLine) != Form::Legacy || !matchesExactly(storedLine, typed))
+        return std::nullopt;
+    const QString line = protect(typed);
+    if (line.isEmpty())
+        return std::nullopt;
+    return line;
+}
 
 } // namespace PasswordStore

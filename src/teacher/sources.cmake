@@ -1,6 +1,6 @@
 parlevo_sources(
   CORE
-    password_store.cpp
+    teacher_access.cpp
     list_file_edits.cpp
     list_backup.cpp
   UI

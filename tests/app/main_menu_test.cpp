@@ -5,7 +5,9 @@
 #include "platform/twips.h"
 #include "support/doubles.h"
 
+#include <QDir>
 #include <QLabel>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,40 @@ TEST(MainMenu, LoadReadsTheDataFolderFilesAndHidesSwitchedOffTiles)
     // The music starts on the first tick when sound is on.
     menu->findChild<Timer*>("MusicTimer")->trigger();
     EXPECT_TRUE(d.sound.calls.contains("play music"));
+}
+
+// What is wrong with the data folder is told in a window, naming what and where, and once a run
+// rather than at every return to the main menu.
+TEST(MainMenu, DataFolderProblemsAreToldOnceAndNamed)
+{
+    const struct {
+        const char* what;
+        std::function<void(const Doubles&)> spoil;
+        const char* says;
+    } cases[] = {
+        {"no list file", [](const Doubles&) {}, "There is no word list file"},
+        {"a folder for a list file", [](const Doubles& d) { QDir(d.dataFolder()).mkdir("thelists.dat"); }, "cannot be read"},
+        {"the folder deleted", [](const Doubles& d) { QDir(d.dataFolder()).removeRecursively(); }, "is not there any more"},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        d.writeLines("parlevo.dat", {"pw", "x", "Sound Off"});
+        c.spoil(d);
+        for (int shown = 0; shown < 3; ++shown) {
+            First::showMainMenu()->closeFromCode();
+            QCoreApplication::processEvents();
+        }
+        int told = 0;
+        for (const auto& box : d.prompts.shown) {
+            if (box.text.contains(c.says)) {
+                ++told;
+                EXPECT_TRUE(box.text.contains(d.dataFolder())) << box.text.toStdString();
+            }
+        }
+        EXPECT_EQ(told, 1) << c.what << ": " << d.prompts.texts().join(" | ").toStdString();
+        // Nothing else is told about it: one box says it all.
+        EXPECT_EQ(d.prompts.shown.size(), 1u) << c.what << ": " << d.prompts.texts().join(" | ").toStdString();
+    }
 }
 
 TEST(MainMenu, TileLayoutFollowsTheScreen)

@@ -5,12 +5,26 @@
 //   stress_worker lists <folder> <worker number> <count>    creates <count> lists as the teacher's
 //                                                            screens do and deletes every second one
 //                                                            again, printing the name of each list kept
+// and, for the classroom test with real accounts:
+//   stress_worker teacher <folder>   every teacher screen's file work once: sound, password, a list
+//                                    made and deleted, backup, restore, switches, clearing the scores
+//   stress_worker menu <folder>      the main menu's: the settings and score files made when missing
+//   stress_worker gate <folder>      prints what the password gate finds: Ready, Unusable or Untrusted
+// The delivered files come from $PARLEVO_PROGRAM_FOLDER/defaults.
 #include "data/high_scores.h"
+#include "data/settings_file.h"
 #include "data/word_list_file.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "teacher/list_backup.h"
 #include "teacher/list_file_edits.h"
+#include "teacher/password_store.h"
+#include "teacher/teacher_access.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QFile>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -69,12 +83,67 @@ int createAndDeleteLists(const QString& folder, int worker, int count)
     return 0;
 }
 
+int teacherScreens(const QString& folder)
+{
+    QString error;
+    if (!SettingsFile::rewriteLine(folder, 3, SettingsFile::SoundOnText, &error))
+        return fail(error);
+    const QString password = PasswordStore::protect(QStringLiteral("Prof1"), PasswordStore::leastCost());
+    if (!SettingsFile::rewriteLine(folder, 1, password, &error))
+        return fail(error);
+    const auto stored = TeacherAccess::readStoredPassword(folder);
+    if (stored.state != TeacherAccess::StoredPassword::State::Ready || !PasswordStore::matchesIgnoringCase(stored.line, "prof1"))
+        return fail(QStringLiteral("the new password does not open the gate: ") + stored.problem);
+    if (createAndDeleteLists(folder, 99, 2) != 0)
+        return 1;
+    if (ListBackup::backup(folder, &error) != ListBackup::Outcome::Done)
+        return fail(QStringLiteral("backup: ") + error);
+    if (ListBackup::restore(folder, WordListFile::pathIn(folder), &error) != ListBackup::Outcome::Done)
+        return fail(QStringLiteral("restore: ") + error);
+    std::array<bool, SwitchFile::Activities> offered{};
+    offered.fill(true);
+    offered[2] = false;
+    if (!TextFile::writeLines(SwitchFile::pathIn(folder), SwitchFile::linesFor(offered), &error))
+        return fail(error);
+    HighScoreFile::remove(folder);
+    if (QFile::exists(HighScoreFile::pathIn(folder)))
+        return fail(QStringLiteral("the scores were not cleared"));
+    if (!HighScoreFile::createIfMissing(folder, &error))
+        return fail(error);
+    return 0;
+}
+
+int mainMenu(const QString& folder)
+{
+    SettingsFile::ensureExists(folder);
+    QString error;
+    return HighScoreFile::createIfMissing(folder, &error) ? 0 : fail(error);
+}
+
+int gate(const QString& folder)
+{
+    const auto stored = TeacherAccess::readStoredPassword(folder);
+    const char* names[] = {"Ready", "Unusable", "Untrusted"};
+    std::printf("%s\n", names[static_cast<int>(stored.state)]);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    Folders::setProgramFolder(qEnvironmentVariable("PARLEVO_PROGRAM_FOLDER"));
+    if (args.size() == 3) {
+        const QString folder = args.at(2);
+        if (args.at(1) == QLatin1String("teacher"))
+            return teacherScreens(folder);
+        if (args.at(1) == QLatin1String("menu"))
+            return mainMenu(folder);
+        if (args.at(1) == QLatin1String("gate"))
+            return gate(folder);
+    }
     if (args.size() != 5)
         return 2;
     const QString folder = args.at(2);

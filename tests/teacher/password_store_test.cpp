@@ -1,85 +1,111 @@
 #include "teacher/password_store.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
-// Published PBKDF2-HMAC-SHA256 vectors (the RFC 6070 inputs with SHA-256, and the first vector of
-// RFC 7914 section 11).
-TEST(PasswordStore, Pbkdf2Sha256KnownVectors)
-{
-    const struct {
-        QByteArray password, salt;
-        int iterations, length;
-        const char* hex;
-    } cases[] = {
-        {"password", "salt", 1, 32, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
-        {"password", "salt", 2, 32, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
-        {"password", "salt", 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
-        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40,
-         "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
-        {QByteArray("pass\0word", 9), QByteArray("sa\0lt", 5), 4096, 16, "89b69d0516f829893c696226650a8687"},
-        {"passwd", "salt", 1, 64,
-         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
-         "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PasswordStore::pbkdf2Sha256(c.password, c.salt, c.iterations, c.length).toHex(), QByteArray(c.hex))
-            << c.password.constData() << " " << c.iterations;
-}
+namespace {
+
+using PasswordStore::Form;
+
+// A line as earlier versions wrote it for "Élève1" (30,000 iterations, the count they used), made
+// with Python's hashlib.pbkdf2_hmac.
+const QString LegacyLine = QStringLiteral(
+    "$pbkdf2-sha256$30000$AAECAwQFBgcICQoLDA0ODw==$WEC2mzHAZgnsirvy979unw6JDd7uMRL2JcmD2HFuBEs="
+    "$EBESExQVFhcYGRobHB0eHw==$qdFypZpPwbdwt08ENsxeoFrF1wectgdwjd4crEM1CUs=");
+
+QString quick(const QString& password) { return PasswordStore::protect(password, PasswordStore::leastCost()); }
+
+} // namespace
 
 TEST(PasswordStore, ClearTextLineKeepsWorking)
 {
-    EXPECT_FALSE(PasswordStore::isProtected("Quillbox"));
+    EXPECT_EQ(PasswordStore::formOf("Quillbox"), Form::ClearText);
     EXPECT_TRUE(PasswordStore::matchesIgnoringCase("Élève1", "éLÈVE1"));
     EXPECT_FALSE(PasswordStore::matchesIgnoringCase("Élève1", "eleve1"));
     EXPECT_TRUE(PasswordStore::matchesExactly("Élève1", "Élève1"));
     EXPECT_FALSE(PasswordStore::matchesExactly("Élève1", "élève1"));
-    // An empty stored line opens for an empty entry, as it always did.
-    EXPECT_TRUE(PasswordStore::matchesIgnoringCase("", ""));
 }
 
-TEST(PasswordStore, ProtectedLineHoldsTheCaseRulesAndNoClearText)
+// Both the lines written now and those earlier versions wrote keep the two case rules.
+TEST(PasswordStore, ProtectedAndOlderLinesHoldTheCaseRulesAndNoClearText)
 {
-    const QString line = PasswordStore::protect("Élève1", 1000);
-    EXPECT_TRUE(PasswordStore::isProtected(line));
+    const QString line = quick("Élève1");
+    EXPECT_EQ(PasswordStore::formOf(line), Form::Protected);
     EXPECT_TRUE(line.startsWith(PasswordStore::Marker));
     EXPECT_FALSE(line.contains("lève", Qt::CaseInsensitive));
-    EXPECT_GT(line.size(), 10);
-
-    for (const QString typed : {"Élève1", "élève1", "ÉLÈVE1"})
-        EXPECT_TRUE(PasswordStore::matchesIgnoringCase(line, typed)) << typed.toStdString();
-    for (const QString typed : {"Eleve1", "Élève", "", "Élève12"})
-        EXPECT_FALSE(PasswordStore::matchesIgnoringCase(line, typed)) << typed.toStdString();
-
-    EXPECT_TRUE(PasswordStore::matchesExactly(line, "Élève1"));
-    for (const QString typed : {"élève1", "ÉLÈVE1", "Eleve1", ""})
-        EXPECT_FALSE(PasswordStore::matchesExactly(line, typed)) << typed.toStdString();
-
     // Fresh salts: the same password never gives the same line twice.
-    EXPECT_NE(PasswordStore::protect("Élève1", 1000), line);
+    EXPECT_NE(quick("Élève1"), line);
+    EXPECT_EQ(PasswordStore::formOf(LegacyLine), Form::Legacy);
+
+    for (const QString& stored : {line, LegacyLine}) {
+        for (const QString typed : {"Élève1", "élève1", "ÉLÈVE1"})
+            EXPECT_TRUE(PasswordStore::matchesIgnoringCase(stored, typed)) << typed.toStdString();
+        for (const QString typed : {"Eleve1", "Élève", "", "Élève12"})
+            EXPECT_FALSE(PasswordStore::matchesIgnoringCase(stored, typed)) << typed.toStdString();
+        EXPECT_TRUE(PasswordStore::matchesExactly(stored, "Élève1"));
+        for (const QString typed : {"élève1", "ÉLÈVE1", "Eleve1", ""})
+            EXPECT_FALSE(PasswordStore::matchesExactly(stored, typed)) << typed.toStdString();
+    }
+}
+
+TEST(PasswordStore, TheDefaultCostIsLibsodiumsInteractiveArgon2id)
+{
+    const QString line = PasswordStore::protect("abc");
+    EXPECT_TRUE(line.startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << line.toStdString();
+    EXPECT_TRUE(PasswordStore::matchesIgnoringCase(line, "ABC"));
 }
 
 TEST(PasswordStore, DefaultPasswordInEitherForm)
 {
     for (const QString line : {"quillbox", "QUILLBOX", "QuillBox"})
         EXPECT_TRUE(PasswordStore::isDefault(line)) << line.toStdString();
-    EXPECT_TRUE(PasswordStore::isDefault(PasswordStore::protect("QuIlLbOx", 1000)));
+    EXPECT_TRUE(PasswordStore::isDefault(quick("QuIlLbOx")));
     EXPECT_FALSE(PasswordStore::isDefault("quillbox2"));
-    EXPECT_FALSE(PasswordStore::isDefault(PasswordStore::protect("secret", 1000)));
+    EXPECT_FALSE(PasswordStore::isDefault(quick("secret")));
 }
 
-TEST(PasswordStore, DamagedMarkedLineOpensNothing)
+// A marked line that is damaged, or whose work factor would keep the gate busy for seconds, opens
+// nothing, not even as clear text.
+TEST(PasswordStore, DamagedOrCostlyLinesAreUnusable)
 {
-    const QString good = PasswordStore::protect("abc", 10);
+    const QString good = quick("abc");
+    const QString hash = good.section(' ', 0, 0);
+    const QString argonHead = QStringLiteral("$argon2id$v=19$m=%1,t=%2,p=1$");
+    const QString tail = hash.section('$', 4);  // salt and hash
+    const QString legacyTail = LegacyLine.section('$', 3);
     const QString cases[] = {
-        PasswordStore::Marker + "10$AAAA$AAAA$AAAA",       // a field short
-        PasswordStore::Marker + "0$AAAA$AAAA$AAAA$AAAA",   // no iterations
-        PasswordStore::Marker + "x$AAAA$AAAA$AAAA$AAAA",
-        QString(good).replace(PasswordStore::Marker + "10$", PasswordStore::Marker + "10$!"),
+        hash,                                           // one hash only
+        good + " " + hash,                              // three
+        QString(good).replace(' ', '$'),
+        QString(good).replace("$argon2id$v=19$", "$argon2id$v=18$"),
+        QString(good).replace("p=1", "p=2"),
+        argonHead.arg(4194304).arg(1) + tail + " " + hash,  // 4 GiB of memory
+        argonHead.arg(65536).arg(100) + tail + " " + hash,  // a hundred passes
+        PasswordStore::LegacyMarker + "10000000$" + legacyTail,  // ten million iterations
+        PasswordStore::LegacyMarker + "0$" + legacyTail,
+        PasswordStore::LegacyMarker + "x$" + legacyTail,
+        PasswordStore::LegacyMarker + "30000$AAAA$AAAA$AAAA",
+        QString(LegacyLine).replace("30000$", "30000$!"),
     };
     for (const QString& line : cases) {
-        EXPECT_FALSE(PasswordStore::isProtected(line)) << line.toStdString();
-        // Read as clear text, only the whole line itself would match, never the old password.
-        EXPECT_FALSE(PasswordStore::matchesIgnoringCase(line, "abc"));
-        EXPECT_FALSE(PasswordStore::matchesExactly(line, "abc"));
+        EXPECT_EQ(PasswordStore::formOf(line), Form::Unusable) << line.toStdString();
+        for (const QString& typed : QStringList{"abc", "Élève1", line}) {
+            EXPECT_FALSE(PasswordStore::matchesIgnoringCase(line, typed));
+            EXPECT_FALSE(PasswordStore::matchesExactly(line, typed));
+        }
     }
+}
+
+TEST(PasswordStore, OlderLineIsUpgradedOnlyWithThePasswordExactlyAsSet)
+{
+    const auto upgraded = PasswordStore::upgraded(LegacyLine, "Élève1");
+    ASSERT_TRUE(upgraded.has_value());
+    EXPECT_EQ(PasswordStore::formOf(*upgraded), Form::Protected);
+    EXPECT_TRUE(PasswordStore::matchesExactly(*upgraded, "Élève1"));
+    EXPECT_TRUE(PasswordStore::matchesIgnoringCase(*upgraded, "élÈve1"));
+
+    // Typed in other capitals, the exact form is unknown: the older line stays.
+    EXPECT_FALSE(PasswordStore::upgraded(LegacyLine, "élève1").has_value());
+    EXPECT_FALSE(PasswordStore::upgraded(quick("abc"), "abc").has_value());
+    EXPECT_FALSE(PasswordStore::upgraded("abc", "abc").has_value());
 }

@@ -8,7 +8,10 @@
 #include "teacher/teacher_entry.h"
 #include "window_helpers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <functional>
 
 namespace {
 
@@ -42,8 +45,8 @@ TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
     } cases[] = {
         {"QuillBox", "qUILLbOX", true},
         {"Secr\xe9t", "SECRÉT", false},
-        {PasswordStore::protect("Secrét", 1000).toUtf8(), "sECRÉt", false},
-        {PasswordStore::protect("QUILLBOX", 1000).toUtf8(), "quillbox", true},
+        {PasswordStore::protect("Secrét", PasswordStore::leastCost()).toUtf8(), "sECRÉt", false},
+        {PasswordStore::protect("QUILLBOX", PasswordStore::leastCost()).toUtf8(), "quillbox", true},
     };
     for (const auto& c : cases) {
         Doubles d;
@@ -101,6 +104,95 @@ TEST(PasswordGate, CancelKeepsTheTypedTextAndDoesNotRepeatTheAlert)
     type(gate, "EnterPassword", "box");
     click(gate, "OK");
     EXPECT_NE(findWindow<Manager>(), nullptr);
+}
+
+// A missing or unusable settings file never opens Teacher Management, not even for an empty password:
+// the teacher is told what is wrong and where, and no gate opens.
+TEST(PasswordGate, UnusableSettingsFileOpensNothing)
+{
+    const struct {
+        const char* what;
+        std::function<void(const Doubles&)> spoil;
+    } cases[] = {
+        {"empty", [](const Doubles& d) { d.writeFile("parlevo.dat", ""); }},
+        {"a folder",
+         [](const Doubles& d) {
+             QFile::remove(d.path("parlevo.dat"));
+             QDir(d.dataFolder()).mkdir("parlevo.dat");
+         }},
+        {"missing", [](const Doubles& d) { QFile::remove(d.path("parlevo.dat")); }},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        First* menu = nullptr;
+        auto* gate = openGateOver(menu, d, "Secret");
+        gate->close();
+        QCoreApplication::processEvents();
+        c.spoil(d);
+        // A gate loaded afresh (the one before was closed, not hidden).
+        openPasswordGate(menu);
+        EXPECT_EQ(findWindow<PasswordForm>(), nullptr) << c.what;
+        EXPECT_EQ(findWindow<Manager>(), nullptr) << c.what;
+        ASSERT_FALSE(d.prompts.shown.empty());
+        EXPECT_EQ(d.prompts.shown.back().title, "Management Password");
+        EXPECT_TRUE(d.prompts.shown.back().text.contains(QDir::toNativeSeparators(d.path("parlevo.dat"))))
+            << d.prompts.shown.back().text.toStdString();
+        EXPECT_EQ(findWindow<First>(), menu);
+    }
+}
+
+// Plain text that others could have written is not taken: the teacher, on the teacher's own account,
+// is asked for a new password instead, without the old one, which may be anyone's.
+TEST(PasswordGate, PlainTextOthersCouldWriteAsksTheTeacherForANewPassword)
+{
+    Doubles d;
+    First* menu = nullptr;
+    openGateOver(menu, d, "quillbox")->close();
+    QCoreApplication::processEvents();
+    d.writeFile("parlevo.dat", "pirate\r\nx\r\nSound Off\r\n");
+    ASSERT_TRUE(QFile::setPermissions(d.path("parlevo.dat"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                                                 QFile::WriteOther));
+    openPasswordGate(menu);
+    EXPECT_EQ(findWindow<PasswordForm>(), nullptr);
+    EXPECT_EQ(findWindow<Manager>(), nullptr);
+    EXPECT_TRUE(d.prompts.shown.back().text.contains("plain text"));
+    auto* dialog = findWindow<ChangePassword>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(control<QLineEdit>(dialog, "Text1(0)")->isVisible());
+    type(dialog, "Text1(1)", "Neuf");
+    type(dialog, "Text1(2)", "Neuf");
+    click(dialog, "OK");
+    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+    const QString line1 = QString::fromLatin1(d.readFile("parlevo.dat")).section("\r\n", 0, 0);
+    EXPECT_EQ(PasswordStore::formOf(line1), PasswordStore::Form::Protected);
+    click(dialog, "OK2");
+
+    openPasswordGate(menu);
+    auto* gate = findWindow<PasswordForm>();
+    ASSERT_NE(gate, nullptr);
+    type(gate, "EnterPassword", "neuf");
+    click(gate, "OK");
+    EXPECT_NE(findWindow<Manager>(), nullptr);
+}
+
+// A hash an older version wrote opens the gate and is replaced by today's on the way in.
+TEST(PasswordGate, OlderHashIsUpgradedAtLogin)
+{
+    Doubles d;
+    First* menu = nullptr;
+    // "Élève1", as earlier versions stored it.
+    auto* gate = openGateOver(menu, d,
+                              "$pbkdf2-sha256$30000$AAECAwQFBgcICQoLDA0ODw==$WEC2mzHAZgnsirvy979unw6JDd7uMRL2JcmD2HFuBEs="
+                              "$EBESExQVFhcYGRobHB0eHw==$qdFypZpPwbdwt08ENsxeoFrF1wectgdwjd4crEM1CUs=");
+    ASSERT_NE(gate, nullptr);
+    type(gate, "EnterPassword", "Élève1");
+    click(gate, "OK");
+    EXPECT_NE(findWindow<Manager>(), nullptr);
+    const QByteArray written = d.readFile("parlevo.dat");
+    const QString line1 = QString::fromLatin1(written).section("\r\n", 0, 0);
+    EXPECT_EQ(PasswordStore::formOf(line1), PasswordStore::Form::Protected);
+    EXPECT_TRUE(PasswordStore::matchesExactly(line1, "Élève1"));
+    EXPECT_TRUE(written.endsWith("\r\nx\r\nSound Off\r\n"));
 }
 
 TEST(ChangePassword, RefusalsEmptyEveryBoxAndLeaveTheFile)
@@ -184,7 +276,7 @@ TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
     const qsizetype end = written.indexOf("\r\n");
     const QString line1 = QString::fromLatin1(written.left(end));
     EXPECT_EQ(written.mid(end), QByteArray("\r\n  kept  \r\nSound On\r\nextra\r\n"));
-    EXPECT_TRUE(PasswordStore::isProtected(line1));
+    EXPECT_EQ(PasswordStore::formOf(line1), PasswordStore::Form::Protected);
     EXPECT_FALSE(written.contains("l\xe8ve"));
     EXPECT_EQ(appState().StoredPassword, line1);
     EXPECT_TRUE(PasswordStore::matchesExactly(line1, "Élève"));
