@@ -47,6 +47,8 @@ BlackBack::BlackBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     showTimer_->trigger();
 }
 
+void BlackBack::stopShowingBanner() { showTimer_->stop(); }
+
 void BlackBack::keyPressEvent(QKeyEvent* event)
 {
     if (splash_ && yieldsCharacter(event))
@@ -181,6 +183,10 @@ void Splash::endBanner()
     letterTimer_->stop();
     bobTimer_->stop();
     Services::sound().stopLoop();
+    // Out of the way before the menu loads: a message of its load (the screen size, a data folder in
+    // trouble) must not open behind the banner, where nobody could see or answer it.
+    backdrop_->stopShowingBanner();
+    hide();
     First::showMainMenu();
     backdrop_->close();
     close();

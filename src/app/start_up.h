@@ -21,6 +21,9 @@ class BlackBack : public QWidget {
 public:
     explicit BlackBack(QWidget* parent = nullptr);
     Splash* banner() const { return splash_; }
+    // The banner is over: its timer stops raising it, so that a box the main menu shows while it
+    // loads comes out in front rather than under the banner.
+    void stopShowingBanner();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

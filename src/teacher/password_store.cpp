@@ -10,12 +10,13 @@
 namespace PasswordStore {
 namespace {
 
-// Work factors above these are refused: a stored line with a huge one would freeze the gate, and no
-// copy of the program writes one. Four times the default Argon2id cost, with no more than 256 MiB; for
-// the older PBKDF2 lines, the 600,000 iterations current guidance asks for (ours used 30,000).
+// Work factors above these are refused: a stored line with a huge one would freeze the gate, which
+// checks it twice (for the default-password alert, then the password typed), and no copy of the program
+// writes one. For Argon2id, four times the default cost and at most twice its memory (128 MiB); for the
+// older PBKDF2 lines, whose copies always used 30,000 iterations, 100,000.
 constexpr unsigned long long kMaxArgonKibPasses = 4ULL * 2 * 65536;
-constexpr unsigned long long kMaxArgonKib = 256 * 1024;
-constexpr int kMaxLegacyIterations = 600'000;
+constexpr unsigned long long kMaxArgonKib = 128 * 1024;
+constexpr int kMaxLegacyIterations = 100'000;
 
 bool sodiumReady()
 {

@@ -71,4 +71,23 @@ TEST(Banner, AKeyEndsItAtOnce)
     EXPECT_TRUE(d.sound.calls.contains("stop loop"));
 }
 
+// A box the main menu shows while it loads (here: no word lists) opens with the banner gone and no
+// longer raised over it, so it is never hidden behind the banner.
+TEST(Banner, BoxesOfTheMenuLoadAreNotCoveredByTheBanner)
+{
+    Doubles d;
+    StartUp::begin();
+    BlackBack* backdrop = findWindow<BlackBack>();
+    int boxes = 0;
+    d.prompts.onShow = [&](const ScriptedPrompts::Shown&) {
+        ++boxes;
+        EXPECT_EQ(findWindow<Splash>(), nullptr);
+        EXPECT_FALSE(timer(backdrop, "Timer1")->isEnabled());
+    };
+    QTest::keyClick(backdrop->banner(), Qt::Key_Q);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_NE(findWindow<First>(), nullptr);
+}
+
 } // namespace

@@ -15,6 +15,7 @@ fi
 worker_built=$1
 setup=$2
 program=$3
+launcher=$(dirname "$setup")/parlevo-launch
 
 tag=pv$$
 teacher=${tag}prof
@@ -125,6 +126,17 @@ mv "$folder/parlevo.dat" "$work/parlevo.dat.kept"
 check "a student's main menu" as "$student" "$worker" menu "$folder"
 check "no settings file made by a student" [ ! -e "$folder/parlevo.dat" ]
 check "the gate stays closed without settings" [ "$(as "$student" "$worker" gate "$folder")" = Unusable ]
+# Nor does a student's launcher put the delivered ones there; the teacher's does, as the teacher's alone.
+mkdir -m 0755 "$work/program"
+cp -r "$program/defaults" "$work/program/defaults"
+printf '#!/bin/sh\nexit 0\n' >"$work/program/parlevo"
+chmod -R a+rX "$work/program"
+chmod 0755 "$work/program/parlevo"
+check "a student's launcher" as "$student" env PARLEVO_DATA_DIR="$folder" bash "$launcher" "$work/program/parlevo"
+check "no settings file put there by a student's launcher" [ ! -e "$folder/parlevo.dat" ]
+check "the teacher's launcher" as "$teacher" env PARLEVO_DATA_DIR="$folder" bash "$launcher" "$work/program/parlevo"
+check "the teacher's launcher puts the settings, the teacher's alone" [ "$(mode_of "$folder/parlevo.dat")" = "644 $teacher" ]
+rm "$folder/parlevo.dat"
 check "the teacher's main menu" as "$teacher" "$worker" menu "$folder"
 check "the teacher's copy makes the settings, the teacher's alone" [ "$(mode_of "$folder/parlevo.dat")" = "644 $teacher" ]
 

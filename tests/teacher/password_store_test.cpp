@@ -80,8 +80,10 @@ TEST(PasswordStore, DamagedOrCostlyLinesAreUnusable)
         QString(good).replace("$argon2id$v=19$", "$argon2id$v=18$"),
         QString(good).replace("p=1", "p=2"),
         argonHead.arg(4194304).arg(1) + tail + " " + hash,  // 4 GiB of memory
+        argonHead.arg(262144).arg(2) + tail + " " + hash,   // 256 MiB
         argonHead.arg(65536).arg(100) + tail + " " + hash,  // a hundred passes
         PasswordStore::LegacyMarker + "10000000$" + legacyTail,  // ten million iterations
+        PasswordStore::LegacyMarker + "600000$" + legacyTail,
         PasswordStore::LegacyMarker + "0$" + legacyTail,
         PasswordStore::LegacyMarker + "x$" + legacyTail,
         PasswordStore::LegacyMarker + "30000$AAAA$AAAA$AAAA",
