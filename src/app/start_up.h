@@ -21,8 +21,10 @@ class BlackBack : public QWidget {
 public:
     explicit BlackBack(QWidget* parent = nullptr);
     Splash* banner() const { return splash_; }
+    void showBanner();
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
