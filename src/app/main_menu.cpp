@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -81,7 +82,20 @@ First* First::showMainMenu()
     auto* menu = new First;
     menu->show();
     menu->activateWindow();
+    // The screen-size box belongs to the menu and opens once the menu is up and the window that led
+    // here has gone: so it stands in front of the menu with the keyboard, never hidden behind it.
+    QTimer::singleShot(0, menu, [menu] {
+        if (menu->isVisible())
+            menu->warnAboutScreenSize();
+    });
     return menu;
+}
+
+void First::warnAboutScreenSize()
+{
+    const QString message = resolutionMessage(Twips::fromPixels(WindowStyle::screenSize().width()));
+    if (!message.isEmpty())
+        Services::prompts().ok(QStringLiteral("Resolution!"), message, this);
 }
 
 First::First(QWidget* parent) : QWidget(parent)
@@ -104,7 +118,8 @@ First::First(QWidget* parent) : QWidget(parent)
     noLists_->setAttribute(Qt::WA_TransparentForMouseEvents);
     noLists_->hide();
 
-    musicTimer_ = new Timer(this, 1, true);
+    // Started by the load once it has read the sound setting, which the first tick obeys.
+    musicTimer_ = new Timer(this, 1, false);
     musicTimer_->setObjectName(QStringLiteral("MusicTimer"));
     connect(musicTimer_, &Timer::timeout, this, [this] {
         if (appState().SoundOn == 1)
@@ -210,10 +225,6 @@ void First::resizeEvent(QResizeEvent* event)
 void First::load()
 {
     AppState& state = appState();
-    const QString message = resolutionMessage(Twips::fromPixels(WindowStyle::screenSize().width()));
-    if (!message.isEmpty())
-        Services::prompts().ok(QStringLiteral("Resolution!"), message);
-
     resize(WindowStyle::screenSize());
     layoutTiles();
 
@@ -245,6 +256,8 @@ void First::load()
     const auto hidden = SwitchFile::readHidden(switches);
     for (int i = 0; i < 10; ++i)
         tiles_[i]->setVisible(!hidden[i]);
+
+    musicTimer_->start();
 }
 
 void First::tileClicked(int tile)

@@ -7,7 +7,8 @@ class QLabel;
 class Timer;
 
 // "Parlevo!": the ten activity tiles, the teacher toolbar and the menu music. Every time the window is
-// created it runs its whole load sequence again (screen-size check, settings, switches, music).
+// created it runs its whole load sequence again (settings, switches, music), and once it shows, the
+// screen-size check.
 class First : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ private:
     void buildTiles();
     void layoutTiles();
     void load();
+    void warnAboutScreenSize();
     void tileClicked(int tile);
 
     std::array<QWidget*, 10> tiles_{};

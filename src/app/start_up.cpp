@@ -19,6 +19,9 @@ void begin()
     auto* backdrop = new BlackBack;
     backdrop->show();
     backdrop->activateWindow();
+    // The banner at once rather than a tick later, so there is never a bare black screen; and only
+    // once the backdrop is on the screen, so that a window manager puts the banner above it.
+    backdrop->showBanner();
 }
 } // namespace StartUp
 
@@ -27,7 +30,9 @@ namespace {
 bool yieldsCharacter(const QKeyEvent* event) { return !event->text().isEmpty(); }
 } // namespace
 
-BlackBack::BlackBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
+// An ordinary frameless window, not a tool window: a window manager stacks a tool window that belongs to
+// no other window above every window of the program, and so it would cover the banner.
+BlackBack::BlackBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("BlackBack"));
     setWindowTitle(QStringLiteral("Parlevo"));
@@ -43,8 +48,15 @@ BlackBack::BlackBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
         splash_->show();
         splash_->raise();
     });
-    // Show the banner at once rather than a tick later, so there is never a bare black screen.
-    showTimer_->trigger();
+}
+
+void BlackBack::showBanner() { showTimer_->trigger(); }
+
+void BlackBack::hideEvent(QHideEvent* event)
+{
+    // Once the backdrop has gone the banner must not come back: the menu and its boxes come next.
+    showTimer_->stop();
+    QWidget::hideEvent(event);
 }
 
 void BlackBack::stopShowingBanner() { showTimer_->stop(); }
@@ -57,8 +69,10 @@ void BlackBack::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// The banner is a window of the backdrop's own (transient for it), so a window manager keeps it above
+// the backdrop; raising it on each tick alone is not enough there.
 Splash::Splash(BlackBack* backdrop)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), backdrop_(backdrop)
+    : QWidget(backdrop, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), backdrop_(backdrop)
 {
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(QStringLiteral("Parlevo"));

@@ -21,11 +21,13 @@ class BlackBack : public QWidget {
 public:
     explicit BlackBack(QWidget* parent = nullptr);
     Splash* banner() const { return splash_; }
+    void showBanner();
     // The banner is over: its timer stops raising it, so that a box the main menu shows while it
     // loads comes out in front rather than under the banner.
     void stopShowingBanner();
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

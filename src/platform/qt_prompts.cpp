@@ -6,9 +6,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-Prompts::Answer QtPrompts::message(const QString& title, const QString& text, Buttons buttons)
+Prompts::Answer QtPrompts::message(const QString& title, const QString& text, Buttons buttons, QWidget* owner)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton,
+                    owner ? owner : QApplication::activeWindow());
     WindowStyle::markAsPrompt(&box);
     switch (buttons) {
     case Buttons::Ok:

@@ -14,7 +14,7 @@ namespace {
 // so a rule that reaches them by mistake stays quiet instead of crashing.
 class SilentPrompts final : public Prompts {
 public:
-    Answer message(const QString&, const QString&, Buttons) override { return Answer::Cancel; }
+    Answer message(const QString&, const QString&, Buttons, QWidget*) override { return Answer::Cancel; }
     std::optional<QString> input(const QString&, const QString&) override { return std::nullopt; }
     void beep() override {}
 };

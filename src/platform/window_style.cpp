@@ -89,10 +89,13 @@ void makePlayWindow(QWidget* window, const QString& caption, quint32 bgrBackgrou
     window->setWindowState(Qt::WindowMaximized);
 }
 
-void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips, double heightTwips)
+void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips, double heightTwips, Qt::WindowType kind)
 {
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint);
+    // A title and a close box only: no minimise or maximise button, and a size of its own that the
+    // window manager may not change (a fixed size is how it learns that the window cannot be
+    // maximised).
+    window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setWindowTitle(caption);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(Twips::size(widthTwips, heightTwips));

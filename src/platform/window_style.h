@@ -32,8 +32,10 @@ void outlineText(QWidget* widget);
 
 // A maximised play window with a fixed border and no minimise or maximise button, sized to the screen.
 void makePlayWindow(QWidget* window, const QString& caption, quint32 bgrBackground);
-// A fixed-size dialog of the given size in twips, centred on the screen.
-void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips, double heightTwips);
+// A fixed-size dialog of the given size in twips, centred on the screen; `kind` Qt::Window for a fixed
+// window that stands on its own rather than over another.
+void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips, double heightTwips,
+                     Qt::WindowType kind = Qt::Dialog);
 void centreOnScreen(QWidget* window);
 QSize screenSize();
 

@@ -58,11 +58,8 @@ void mask(QLineEdit* box)
 
 void setUp(QWidget* window, const QString& caption, double widthTwips, double heightTwips, Frame frame)
 {
-    WindowStyle::makeFixedDialog(window, caption, widthTwips, heightTwips);
-    if (frame == Frame::Window) {
-        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint);
-    }
+    WindowStyle::makeFixedDialog(window, caption, widthTwips, heightTwips,
+                                 frame == Frame::Window ? Qt::Window : Qt::Dialog);
     WindowStyle::setBackgroundColour(window, 0x00FF8080);
     WindowStyle::addBackgroundPicture(window, QStringLiteral("tessory.jpg"), QStringLiteral("background picture"));
 }

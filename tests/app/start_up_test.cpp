@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +20,9 @@ TEST(Banner, NameTurnsTwiceThenLettersAppearAndBobUntilTheMenu)
     ASSERT_NE(backdrop, nullptr);
     Splash* splash = backdrop->banner();
     ASSERT_NE(splash, nullptr);
+    // A window manager stacks a window above the one it is transient for: the banner over the black.
+    ASSERT_NE(splash->windowHandle(), nullptr);
+    EXPECT_EQ(splash->windowHandle()->transientParent(), backdrop->windowHandle());
 
     timer(splash, "SoundTimer")->trigger();
     EXPECT_EQ(d.sound.calls, QStringList{"loop orvane.wav"});
@@ -61,13 +65,18 @@ TEST(Banner, AKeyEndsItAtOnce)
 {
     Doubles d;
     StartUp::begin();
-    Splash* splash = findWindow<BlackBack>()->banner();
+    BlackBack* backdrop = findWindow<BlackBack>();
+    Splash* splash = backdrop->banner();
     QTest::keyClick(splash, Qt::Key_Shift);  // no character: nothing happens
     EXPECT_EQ(findWindow<First>(), nullptr);
     QTest::keyClick(splash, Qt::Key_Q);
+    // The backdrop's timer, which shows the banner, does not bring it back over the menu while the
+    // closed windows wait to be deleted (a box of the menu holds the event loop meanwhile).
+    EXPECT_FALSE(timer(backdrop, "Timer1")->isEnabled());
     QCoreApplication::processEvents();
     EXPECT_NE(findWindow<First>(), nullptr);
     EXPECT_EQ(findWindow<BlackBack>(), nullptr);
+    EXPECT_EQ(findWindow<Splash>(), nullptr);
     EXPECT_TRUE(d.sound.calls.contains("stop loop"));
 }
 

@@ -5,7 +5,6 @@
 # letter the word does not need, clears the other spare letters with the mouse, enters initials in
 # the high score table when the score places, and leaves by "Quitter" back to the main menu.
 import re
-import subprocess
 import time
 
 from parlevo_e2e import JourneyFailed, read_lines, run_journey
@@ -36,8 +35,7 @@ def ship_left(app, game):
     """The ship's left edge in the game window, read from the screen (the ship is only drawn)."""
     x, y, w, h = game.extents()
     row = y + h - SHIP_HEIGHT + WING_ROW
-    pixels = subprocess.run(["import", "-window", "root", "-crop", f"{w}x1+{x}+{row}", "-depth", "8", "rgb:-"],
-                            env=app.env, capture_output=True, check=True).stdout
+    pixels = app.grab(x, row, w, 1)
     wing = [i for i in range(len(pixels) // 3) if pixels[3 * i:3 * i + 3] in WING_COLOURS]
     return wing[0] - WING_LEFT if wing else None
 
@@ -96,7 +94,7 @@ def journey(app):
     chooser.find("list", "listes de mots").select(LIST)
     chooser.find("push button", "Commencent>").press()
 
-    options = app.window("Astéroïdes Options")
+    options = app.window("Astéroïdes Options").fixed_size()
     options.find("label", "Show English Word")
     app.shot("options")
     options.find("push button", "Continuez").press()
@@ -158,7 +156,7 @@ def journey(app):
         prompt.find("label", lambda name: "in the high score records" in name)
         prompt.type("JA")
         app.key("Return")
-        table = app.window("Les Meilleurs Points")
+        table = app.window("Les Meilleurs Points").fixed_size()
         # The table shows its fields at their stored widths, padded with spaces.
         table.find("label", lambda name: name.strip() == "JA")
         table.find("label", lambda name: name.strip() == str(score))

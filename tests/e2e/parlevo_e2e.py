@@ -363,12 +363,45 @@ class Window(Control):
         return best
 
     def raise_window(self):
-        # No window manager: every window opens at (0, 0), so the one clicked must be on top.
-        self.session.xdotool("windowraise", self.x_window(), check=False)
+        """Brings the window to the front before a click. With no window manager every window opens
+        at (0, 0), so the one clicked must be on top; under a window manager the window is activated
+        as a user's click on it would (the manager raises it and gives it the keyboard)."""
+        wid = self.x_window()
+        if not self.session.wm:
+            self.session.xdotool("windowraise", wid, check=False)
+            return
+        self.session.xdotool("windowactivate", wid, check=False)
+        # A window behind a modal box of its own stays behind it: then the box keeps the keyboard.
+        try:
+            self.session.wait_for(lambda: self.session.active_x_window() == int(wid, 0),
+                                  f"{self.caption!r} to become active", timeout=5)
+        except JourneyFailed as e:
+            self.session.log(f"({e})")
 
     def focus(self):
         self.raise_window()
-        self.session.xdotool("windowfocus", "--sync", self.x_window(), check=False)
+        if not self.session.wm:
+            self.session.xdotool("windowfocus", "--sync", self.x_window(), check=False)
+
+    def allowed_actions(self):
+        """What the window manager lets the user do with the window (MAXIMIZE_HORZ, RESIZE, CLOSE...)."""
+        out = subprocess.run(["xprop", "-id", self.x_window(), "_NET_WM_ALLOWED_ACTIONS"], env=self.session.env,
+                             capture_output=True, text=True).stdout
+        return set(re.findall(r"_NET_WM_ACTION_(\w+)", out))
+
+    def fixed_size(self):
+        """Under a window manager, fails unless the window can be neither maximised nor resized."""
+        if self.session.wm:
+            allowed = self.allowed_actions()
+            if allowed & {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}:
+                raise JourneyFailed(f"{self.caption!r} can be maximised or resized: {sorted(allowed)}")
+        return self
+
+    def in_front(self):
+        """True when this window has the keyboard and no other window of the program is above it."""
+        wid = int(self.x_window(), 0)
+        stack = self.session.stacking()
+        return bool(stack) and stack[-1] == wid and self.session.active_x_window() == wid
 
     def key(self, *keys):
         """Gives this window the keyboard and presses the keys (xdotool names: Return, space, a...)."""
@@ -392,17 +425,18 @@ class Window(Control):
 # ----------------------------------------------------------------------------------------------
 # The environment: a display and a session bus of our own (also used by bench/startup.py)
 
-def start_xvfb(log):
-    """Starts Xvfb (800x600x24, -noreset) on a free display and returns (process, ":N") once it
-    accepts clients. Each caller gets its own display, so parallel runs never share one; Xvfb's own lock
-    file settles a race between two runs trying the same number (the loser exits, we try the next)."""
+def start_xvfb(log, screen=(800, 600)):
+    """Starts Xvfb (screen = (width, height), 24 bits, -noreset) on a free display and returns
+    (process, ":N") once it accepts clients. Each caller gets its own display, so parallel runs never
+    share one; Xvfb's own lock file settles a race between two runs trying the same number (the loser
+    exits, we try the next)."""
     first = 200 + os.getpid() % 500
     for number in range(first, first + 300):
         if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
             continue
         read_end, write_end = os.pipe()
         proc = subprocess.Popen(
-            ["Xvfb", f":{number}", "-screen", "0", "800x600x24", "-noreset", "-nolisten", "tcp",
+            ["Xvfb", f":{number}", "-screen", "0", f"{screen[0]}x{screen[1]}x24", "-noreset", "-nolisten", "tcp",
              "-displayfd", str(write_end)],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
             start_new_session=True, preexec_fn=_die_with_parent)
@@ -420,6 +454,41 @@ def start_xvfb(log):
             return proc, f":{number}"
         stop(proc)
     raise JourneyFailed("no free display for Xvfb")
+
+
+# A school desktop's panel: openbox keeps this strip at the top of the screen free, so a maximised
+# window is smaller than the screen and starts below it, as under a real panel.
+PANEL_HEIGHT = 32
+_OPENBOX_RC = f"""<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <margins><top>{PANEL_HEIGHT}</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+"""
+
+
+def start_window_manager(env, folder, log):
+    """Starts openbox with a private configuration (the panel margin) and returns its process once it
+    manages the screen (it has set the EWMH check window on the root)."""
+    config = os.path.join(folder, "openbox-rc.xml")
+    with open(config, "w") as f:
+        f.write(_OPENBOX_RC)
+    env = dict(env, XDG_CONFIG_HOME=os.path.join(folder, "config"))
+    proc = subprocess.Popen(["openbox", "--config-file", config], env=env, stdin=subprocess.DEVNULL,
+                            stdout=log, stderr=log, start_new_session=True, preexec_fn=_die_with_parent)
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                               capture_output=True, text=True).stdout
+        if "window id" in check:
+            return proc
+        if proc.poll() is not None:
+            raise JourneyFailed(f"openbox ended at start (exit {proc.returncode})")
+        time.sleep(POLL)
+    stop(proc)
+    raise JourneyFailed("openbox did not take the screen")
 
 
 def start_session_bus(env, log):
@@ -443,10 +512,17 @@ def start_session_bus(env, log):
 # ----------------------------------------------------------------------------------------------
 # The session
 
+MAIN_MENU = "Parlevo!"
+RESOLUTION_BOX = "Resolution!"
+
 class Session:
     """Xvfb + private D-Bus with the accessibility bus + the program in a fresh data folder."""
 
-    def __init__(self, program_dir, shots_dir, source_dir):
+    def __init__(self, program_dir, shots_dir, source_dir, screen=(800, 600), wm=False):
+        self.screen = screen
+        self.wm = wm
+        self.window_manager = None
+        self.menus_seen = set()
         self.program_dir = os.path.abspath(program_dir)
         self.shots_dir = os.path.abspath(shots_dir)
         self.source_dir = os.path.abspath(source_dir)
@@ -482,8 +558,13 @@ class Session:
 
     # -- the environment
     def start_display(self):
-        self.xvfb, self.display = start_xvfb(open(os.path.join(self.shots_dir, "xvfb.log"), "w"))
-        self.log(f"Xvfb on {self.display}")
+        self.xvfb, self.display = start_xvfb(open(os.path.join(self.shots_dir, "xvfb.log"), "w"), self.screen)
+        self.log(f"Xvfb {self.screen[0]}x{self.screen[1]} on {self.display}")
+        if self.wm:
+            self.window_manager = start_window_manager(
+                dict(os.environ, DISPLAY=self.display), self.root,
+                open(os.path.join(self.shots_dir, "openbox.log"), "w"))
+            self.log(f"openbox with a {PANEL_HEIGHT}-pixel panel margin")
 
     def start_bus(self):
         env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime_dir)
@@ -568,7 +649,54 @@ class Session:
                 shown = []
             raise JourneyFailed(f"{e}; windows shown: {', '.join(shown) or 'none'}") from None
         self.log(f"window {win.caption!r}")
+        if win.caption == MAIN_MENU and win.role == "filler":
+            self._meet_resolution_box(win)
         return win
+
+    def _meet_resolution_box(self, menu):
+        """On a screen that is not 800 pixels wide every main menu, once it is up, tells the user so
+        in a box of its own: the box must be in front of the menu with the keyboard, and is answered
+        with OK as a user would. Each menu is met once, however often a journey looks it up."""
+        if self.screen[0] == 800:
+            return
+        key = menu.acc.path
+        if key in self.menus_seen:
+            return
+        box = self.wait_for(lambda: (self.windows(RESOLUTION_BOX, "alert") or [None])[-1], "the \"Resolution!\" box")
+        self.log("\"Resolution!\" box")
+        if not menu.showing:
+            raise JourneyFailed("the \"Resolution!\" box came before the main menu showed")
+        self.wait_for(box.in_front, "the \"Resolution!\" box in front with the keyboard")
+        box.find("label", lambda text: "800 X 600" in text)
+        self.shot("resolution box")
+        box.find("push button", "OK").press()
+        box.closed()
+        self.menus_seen.add(key)
+
+    def active_x_window(self):
+        """The X window that has the keyboard: the window manager's active window, or without one the
+        X input focus."""
+        if self.wm:
+            out = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], env=self.env,
+                                 capture_output=True, text=True).stdout
+            found = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+            return int(found.group(1), 16) if found else None
+        out = self.xdotool("getwindowfocus", "-f", check=False).strip()
+        return int(out) if out.isdigit() else None
+
+    def stacking(self):
+        """The program's showing X windows from the bottom of the stack to the top."""
+        ours = {int(w) for w in self.xdotool("search", "--onlyvisible", "--pid", str(self.pid), check=False).split()}
+        if self.wm:
+            out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.env,
+                                 capture_output=True, text=True).stdout
+            order = [int(w, 16) for w in re.findall(r"0x[0-9a-fA-F]+", out)]
+        else:
+            # xwininfo lists the root's children from the top of the stack down.
+            out = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
+                                 capture_output=True, text=True).stdout
+            order = [int(w, 16) for w in re.findall(r"^\s+(0x[0-9a-fA-F]+)", out, re.M)][::-1]
+        return [w for w in order if w in ours]
 
     def no_window(self, caption, timeout=DEADLINE):
         self.wait_for(lambda: not self.windows(caption), f"no window {caption!r}", timeout)
@@ -629,6 +757,11 @@ class Session:
                 run = ""
             if c != "\0":
                 self.xdotool("key", "--clearmodifiers", f"shift+U{ord(c):04X}")
+
+    def grab(self, x, y, w, h):
+        """The screen's pixels in that rectangle as RGB bytes, row after row (what a user sees there)."""
+        return subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
+                              env=self.env, capture_output=True, check=True).stdout
 
     def shot(self, name):
         """Saves a picture of the whole screen as <shots>/<NN>-<name>.png."""
@@ -694,7 +827,7 @@ class Session:
         return None
 
     def close(self):
-        for proc in (self.program, self.dbus, self.xvfb):
+        for proc in (self.program, self.dbus, self.window_manager, self.xvfb):
             if proc is not None:
                 stop(proc)
         reap_orphans()
@@ -788,11 +921,16 @@ def run_journey(journey, files=None, args=(), start=True):
                         os.path.join(here, "..", "..", "build", "dev", "program")))
     parser.add_argument("--shots", default=None)
     parser.add_argument("--source-dir", default=os.path.join(here, "..", ".."))
+    parser.add_argument("--screen", default="800x600", help="the screen's size, WIDTHxHEIGHT")
+    parser.add_argument("--wm", action="store_true",
+                        help="run under a window manager (openbox) with a panel margin at the top")
     options = parser.parse_args()
-    shots = options.shots or os.path.join(tempfile.gettempdir(), "parlevo-e2e-shots", name)
+    screen = tuple(int(n) for n in options.screen.lower().split("x"))
+    suffix = f"_wm{screen[0]}" if options.wm else ("" if screen == (800, 600) else f"_{screen[0]}")
+    shots = options.shots or os.path.join(tempfile.gettempdir(), "parlevo-e2e-shots", name + suffix)
 
     become_subreaper()
-    session = Session(options.program_dir, shots, options.source_dir)
+    session = Session(options.program_dir, shots, options.source_dir, screen, options.wm)
 
     def on_signal(signum, _frame):
         raise KeyboardInterrupt(f"signal {signum}")

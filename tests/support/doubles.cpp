@@ -8,9 +8,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-Prompts::Answer ScriptedPrompts::message(const QString& title, const QString& text, Buttons buttons)
+Prompts::Answer ScriptedPrompts::message(const QString& title, const QString& text, Buttons buttons, QWidget* owner)
 {
-    shown.push_back({QStringLiteral("message"), title, text, buttons});
+    shown.push_back({QStringLiteral("message"), title, text, buttons, owner});
     if (onShow)
         onShow(shown.back());
     if (answers.empty())

@@ -21,9 +21,11 @@ public:
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
+        const QWidget* owner = nullptr;
     };
 
-    Answer message(const QString& title, const QString& text, Buttons buttons) override;
+    Answer message(const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
+                   QWidget* owner = nullptr) override;
     std::optional<QString> input(const QString& title, const QString& prompt) override;
     void beep() override { ++beeps; }
 

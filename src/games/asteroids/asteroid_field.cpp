@@ -3,6 +3,8 @@
 #include "games/asteroids/asteroid_rules.h"
 #include "platform/folders.h"
 
+#include <algorithm>
+
 namespace {
 constexpr quint32 kGreen = 0x00FF00;
 constexpr int kRockFrames = 4;
@@ -39,9 +41,28 @@ void AsteroidField::PlaceRock(int k, int gameSpeed)
     cSprite& r = rock(k);
     r.setXDir(0);
     r.setYDir(gameSpeed);
-    r.setX(AsteroidRules::RoundToEven(playWidth / 20.0 * (k - 1)));
+    r.setX(rockLeft(k));
     r.setY(AsteroidRules::RoundToEven(playHeight * 0.3));
     r.setActive(true);
+}
+
+int AsteroidField::rockLeft(int k) const { return AsteroidRules::RoundToEven(playWidth / 20.0 * (k - 1)); }
+
+void AsteroidField::fitTo(int width, int height)
+{
+    const double fall = playHeight > 0 ? static_cast<double>(height) / playHeight : 1.0;
+    const double across = playWidth > 0 ? static_cast<double>(width) / playWidth : 1.0;
+    playWidth = width;
+    playHeight = height;
+    for (int k = 1; k <= RockCount; ++k) {
+        cSprite& r = rock(k);
+        r.setX(rockLeft(k));
+        r.setY(AsteroidRules::RoundToEven(r.Y() * fall));
+    }
+    const int shipLeft = AsteroidRules::RoundToEven((ship_.X() + ship_.Width() / 2.0) * across - ship_.Width() / 2.0);
+    ship_.setX(std::clamp(shipLeft, 0, std::max(0, playWidth - ship_.Width())));
+    ship_.setY(playHeight - ship_.Height());
+    resetStage(width, height);
 }
 
 void AsteroidField::placeRocks(int gameSpeed)

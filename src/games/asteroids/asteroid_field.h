@@ -22,6 +22,9 @@ public:
     // A fresh stage of the play size, tiled with the backdrop.
     void resetStage(int width, int height);
     void PlaceRock(int k, int gameSpeed);  // k = 1..20
+    // The play area takes a new size: each rock keeps its column and how far down it has come, the
+    // ship stays on the bottom edge at the same share of the width, and the stage is made anew.
+    void fitTo(int width, int height);
     void placeRocks(int gameSpeed);
     void centreShip();
     void clearHits() { rockHit.fill(false); }
@@ -43,6 +46,7 @@ public:
     int playHeight = 0;
 
 private:
+    int rockLeft(int k) const;
     void restoreAll(bool withShip);
     void drawAll(mGDI::HDC window);
     static void explode(cSprite& rock);

@@ -140,17 +140,12 @@ void RockCrusher::StartAsteroids()
         sound_.OpenMixer();
     stars_.SetUpStars();
 
-    const QSize screen = WindowStyle::screenSize();
-    field_.playWidth = screen.width();
-    field_.playHeight = screen.height();
+    field_.playWidth = width();
+    field_.playHeight = height();
     field_.load(this);
     field_.placeRocks(state.GameSpeed);
     field_.resetStage(field_.playWidth, field_.playHeight);
-    mGDI::CreateSurface(false, screen_, field_.playWidth, field_.playHeight);
-    screen_->changed = [this](const QRect& r) {
-        dirty_ += r;
-        update(r);
-    };
+    makeWindowSurface();
 
     show();
     activateWindow();
@@ -166,10 +161,21 @@ void RockCrusher::StartAsteroids()
         starTimer_->start();
 }
 
+void RockCrusher::makeWindowSurface()
+{
+    mGDI::CreateSurface(false, screen_, field_.playWidth, field_.playHeight);
+    screen_->changed = [this](const QRect& r) {
+        dirty_ += r;
+        update(r);
+    };
+}
+
 bool RockCrusher::setUpRound()
 {
     AppState& state = appState();
     layOut();
+    for (QLabel* box : letterBoxes_)
+        box->show();
     LoadCurrentList();
     if (!AsteroidRules::ChooseAsteroidWord(state)) {
         // Nothing to play: the message comes from its own timer, and nothing moves meanwhile.
@@ -191,9 +197,8 @@ bool RockCrusher::setUpRound()
 
 void RockCrusher::layOut()
 {
-    const QSize screen = WindowStyle::screenSize();
-    const double w = Twips::fromPixels(screen.width());
-    const double h = Twips::fromPixels(screen.height());
+    const double w = Twips::fromPixels(width());
+    const double h = Twips::fromPixels(height());
     const double quitLeft = w - kButtonWidthTwips;
     const double quitTop = 2 * kButtonHeightTwips;
     WindowStyle::setTwipsGeometry(quitLabel_, quitLeft, quitTop, kButtonWidthTwips, kButtonHeightTwips);
@@ -205,10 +210,8 @@ void RockCrusher::layOut()
     WindowStyle::setTwipsGeometry(defLabel_, defLeft, 1.5 * kDefHeightTwips, w - 2 * defLeft, kDefHeightTwips);
     const double boxWidth = (w - 200) / 20;
     const double left0 = w / 2 - 10 * boxWidth;
-    for (int i = 0; i < RowLength; ++i) {
+    for (int i = 0; i < RowLength; ++i)
         WindowStyle::setTwipsGeometry(letterBoxes_[i], left0 + i * boxWidth, 0.3 * h, boxWidth, kBoxHeightTwips);
-        letterBoxes_[i]->show();
-    }
 }
 
 void RockCrusher::copyStageToWindow()
@@ -321,10 +324,9 @@ void RockCrusher::LetterCleared()
 void RockCrusher::showWord()
 {
     const QString word = appState().CurrentFrench.toUpper();
-    const QSize screen = WindowStyle::screenSize();
     const double boxWidth = Twips::fromPixels(letterBoxes_[0]->width());
-    const double left0 = (Twips::fromPixels(screen.width()) - boxWidth * word.length()) / 2;
-    const double top = 0.3 * Twips::fromPixels(screen.height());
+    const double left0 = (Twips::fromPixels(width()) - boxWidth * word.length()) / 2;
+    const double top = 0.3 * Twips::fromPixels(height());
     for (QLabel* box : letterBoxes_)
         box->hide();
     for (int i = 0; i < word.length() && i < RowLength; ++i) {
@@ -423,12 +425,11 @@ void RockCrusher::Encore()
     for (int v = 0; v < AsteroidRules::Bullets::Count; ++v)
         hideBullet(v);
     fireRequest_ = false;
-    field_.placeRocks(state.GameSpeed);
-    const QSize screen = WindowStyle::screenSize();
-    field_.resetStage(screen.width(), screen.height());
-    show();
     field_.playWidth = width();
     field_.playHeight = height();
+    field_.placeRocks(state.GameSpeed);
+    field_.resetStage(field_.playWidth, field_.playHeight);
+    show();
     copyStageToWindow();
     field_.movePhase = 0;
     defLabel_->hide();
@@ -476,6 +477,41 @@ void RockCrusher::paintEvent(QPaintEvent* event)
     else
         p.fillRect(event->rect(), Qt::black);
     dirty_ = QRegion();
+}
+
+void RockCrusher::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The window manager maximises the window only after it is shown, inside its frame and beside the
+    // panels, and may resize it again later: the game plays in the area the player really sees.
+    if (!screen_ || size() == QSize(field_.playWidth, field_.playHeight))
+        return;
+    field_.fitTo(width(), height());
+    makeWindowSurface();
+    copyStageToWindow();
+    layOut();
+    if (gameOver_) {
+        showWord();
+    } else {
+        for (int i = 0; i < RowLength; ++i)
+            letterBoxes_[i]->move(letterBoxes_[i]->x(), field_.rock(i + 1).Y() - letterBoxes_[i]->height());
+    }
+    update();
+}
+
+// A key let go while another window had the keyboard never reaches this one: forget what was held,
+// or the ship would go on drifting by itself.
+void RockCrusher::focusOutEvent(QFocusEvent* event)
+{
+    heldKeys_.clear();
+    QWidget::focusOutEvent(event);
+}
+
+void RockCrusher::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        heldKeys_.clear();
+    QWidget::changeEvent(event);
 }
 
 void RockCrusher::keyPressEvent(QKeyEvent* event)

@@ -51,6 +51,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +62,7 @@ protected:
 private:
     bool setUpRound();  // layout, list, word, letter row; false when the list cannot be played
     void layOut();
+    void makeWindowSurface();
     void copyStageToWindow();
     void LetterCleared();
     void WordCleared();

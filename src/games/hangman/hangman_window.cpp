@@ -273,11 +273,19 @@ void Hangman::buildControls()
     connect(timer1_, &Timer::timeout, this, &Hangman::headTick);
 }
 
+void Hangman::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The window manager gives the window its real size only after it shows: lay out in that.
+    layoutControls();
+    if (game_)
+        layoutBoard();
+}
+
 void Hangman::layoutControls()
 {
-    const QSize screen = WindowStyle::screenSize();
-    const double w = Twips::fromPixels(screen.width());
-    const double h = Twips::fromPixels(screen.height() - menuBar()->sizeHint().height());
+    const double w = Twips::fromPixels(width());
+    const double h = Twips::fromPixels(height() - menuBar()->sizeHint().height());
     widthTwips_ = w;
     heightTwips_ = h;
 

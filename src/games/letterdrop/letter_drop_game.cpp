@@ -4,6 +4,8 @@
 #include "data/high_scores.h"
 #include "platform/random.h"
 
+#include <algorithm>
+
 namespace {
 
 bool placedByHand(QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\'') && c != QLatin1Char('-'); }
@@ -39,15 +41,13 @@ bool LetterDropGame::chooseWord(AppState& state)
 }
 
 LetterDropGame::LetterDropGame(AppState& state, double windowWidth, double windowHeight)
-    : state_(state), word_(state.CurrentFrench.left(MaxLength)), width_(windowWidth), boxTop_(0.8 * windowHeight)
+    : state_(state), word_(state.CurrentFrench.left(MaxLength))
 {
     const auto length = static_cast<int>(word_.size());
     lettersLeft_ = length;
-    const double rowLeft = windowWidth / 2 - length * BoxStep / 2;
     for (int k = 0; k < length; ++k) {
         Box box;
         box.letter = word_.at(k);
-        box.left = k * BoxStep + rowLeft;
         box.width = k == 0 ? FirstBoxWidth : BoxWidth;
         pool_.at(k + 1) = QString(box.letter);
         if (!placedByHand(box.letter)) {
@@ -59,8 +59,20 @@ LetterDropGame::LetterDropGame(AppState& state, double windowWidth, double windo
         }
         boxes_.push_back(box);
     }
+    fitTo(windowWidth, windowHeight);
     if (lettersLeft_ > 0)
         drawNextLetter();
+}
+
+void LetterDropGame::fitTo(double windowWidth, double windowHeight)
+{
+    width_ = windowWidth;
+    boxTop_ = 0.8 * windowHeight;
+    const double rowLeft = windowWidth / 2 - static_cast<double>(boxes_.size()) * BoxStep / 2;
+    for (std::size_t k = 0; k < boxes_.size(); ++k)
+        boxes_[k].left = static_cast<double>(k) * BoxStep + rowLeft;
+    // A falling letter stays inside the narrower window.
+    letterLeft_ = std::max(0.0, std::min(letterLeft_, width_ - LetterSize));
 }
 
 void LetterDropGame::drawNextLetter()

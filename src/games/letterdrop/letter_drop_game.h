@@ -44,12 +44,18 @@ public:
 
     // Sets up the board for CurrentFrench in a window of the given size and draws the first letter.
     LetterDropGame(AppState& state, double windowWidth, double windowHeight);
+    // The window was given another size: the row of boxes is placed again by the same rule, and the
+    // falling letter is kept inside it.
+    void fitTo(double windowWidth, double windowHeight);
 
     // One tick of the letter clock: the letter falls, follows the held keys, and lands when it
     // reaches the row of boxes.
     Landing tick();
     void press(Arrow key);
     void release(Arrow key);  // letting go of Down is worth a point
+    // The window lost the keyboard: the keys it saw pressed are let go where it cannot hear them, so
+    // none counts as held any more (and no point is given for Down).
+    void letGoOfAll() { leftHeld_ = rightHeld_ = downHeld_ = false; }
 
     // Lands the letter where it is now (the tick does this when the letter reaches the boxes).
     Landing land();

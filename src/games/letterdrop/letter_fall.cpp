@@ -151,6 +151,21 @@ void LetterFall::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutField();
+    if (!game_)
+        return;
+    // The window manager gives the window its real size only after it shows (inside its frame, beside
+    // the panel): the board is placed again in the field the player really sees.
+    game_->fitTo(Twips::fromPixels(field_->width()), Twips::fromPixels(field_->height()));
+    layoutField();
+    placeBoard();
+    letterDrop_->move(Twips::point(game_->letterLeft(), game_->letterTop()));
+}
+
+void LetterFall::placeBoard()
+{
+    const auto& boxes = game_->boxes();
+    for (int k = 0; k < LetterDropGame::MaxLength && k < static_cast<int>(boxes.size()); ++k)
+        boxes_[k]->setGeometry(Twips::rect(boxes[k].left, game_->boxTop(), boxes[k].width, LetterDropGame::BoxHeight));
 }
 
 void LetterFall::layoutField()
@@ -169,6 +184,7 @@ void LetterFall::layoutField()
 
 void LetterFall::showBoard()
 {
+    placeBoard();
     const auto& boxes = game_->boxes();
     for (int k = 0; k < LetterDropGame::MaxLength; ++k) {
         QLabel* label = boxes_[k];
@@ -177,7 +193,6 @@ void LetterFall::showBoard()
             continue;
         }
         const LetterDropGame::Box& box = boxes[k];
-        label->setGeometry(Twips::rect(box.left, game_->boxTop(), box.width, LetterDropGame::BoxHeight));
         if (label->text() != box.shown || label->accessibleName().isEmpty()) {
             label->setText(box.shown);
             label->setAccessibleName(box.shown.isEmpty() ? QStringLiteral("case vide") : box.shown);
@@ -256,6 +271,13 @@ void LetterFall::mainPage()
 {
     close();
     First::showMainMenu();
+}
+
+void LetterFall::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && game_)
+        game_->letGoOfAll();
+    QWidget::changeEvent(event);
 }
 
 bool LetterFall::eventFilter(QObject* watched, QEvent* event)

@@ -32,12 +32,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void layoutField();
     void askReady();
     void clockTick();
     void showBoard();
+    void placeBoard();
     void showLetter();
     void endGame();
     void newGame();

@@ -167,11 +167,17 @@ void Scramble::buildControls()
     connect(clock_, &Timer::timeout, this, &Scramble::tick);
 }
 
+void Scramble::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The window manager gives the window its real size only after it shows: lay out in that.
+    layoutControls();
+}
+
 void Scramble::layoutControls()
 {
-    const QSize screen = WindowStyle::screenSize();
-    const double w = Twips::fromPixels(screen.width());
-    const double h = Twips::fromPixels(screen.height() - menuBar()->sizeHint().height());
+    const double w = Twips::fromPixels(width());
+    const double h = Twips::fromPixels(height() - menuBar()->sizeHint().height());
     background_->setGeometry(QRect(QPoint(0, 0), Twips::size(w, h)));
 
     const double left = w / 5;

@@ -100,13 +100,11 @@ WordSearchForm::WordSearchForm(QWidget* parent) : QWidget(parent)
     });
     QAction* quit = choix->addAction(QStringLiteral("Quitter"));
     connect(quit, &QAction::triggered, this, [] { Program::quit(); });
-    const int barHeight = bar->sizeHint().height();
-    bar->setGeometry(0, 0, width(), barHeight);
+    bar_ = bar;
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("PlayArea"));
-    area_->setGeometry(0, barHeight, width(), height() - barHeight);
-    WindowStyle::addBackgroundPicture(area_, QStringLiteral("tessory.jpg"));
+    background_ = WindowStyle::addBackgroundPicture(area_, QStringLiteral("tessory.jpg"));
 
     timer1_ = new Timer(this, 1000, true);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -135,6 +133,28 @@ WordSearchForm::WordSearchForm(QWidget* parent) : QWidget(parent)
         setBoxColour(i, White);
     }
     buildPanel();
+    layOut();
+}
+
+void WordSearchForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The window manager gives the window its real size only after it shows (inside its frame, beside
+    // the panel): the play area follows the window.
+    layOut();
+}
+
+void WordSearchForm::layOut()
+{
+    const int barHeight = bar_->sizeHint().height();
+    bar_->setGeometry(0, 0, width(), barHeight);
+    area_->setGeometry(0, barHeight, width(), height() - barHeight);
+    background_->setGeometry(area_->rect());
+    const double screenWidth = Twips::fromPixels(area_->width());
+    frame1_->move(Twips::point(screenWidth - kFrameWidth - 3 * kBoxWidth, kFrameTop));
+    placeGrid();
+    if (!image1_->isHidden())
+        image1_->setGeometry(0, frame1_->y(), frame1_->x(), frame1_->height());
 }
 
 void WordSearchForm::buildPanel()
@@ -145,8 +165,7 @@ void WordSearchForm::buildPanel()
     // A style sheet replaces the palette's fill, so the panel's blue is given here too.
     frame1_->setStyleSheet(QStringLiteral("#Frame1 { background: %1; border: 2px solid #2B2D42; }")
                                .arg(WindowStyle::bgr(0x00FF8080).name()));
-    const double screenWidth = Twips::fromPixels(area_->width());
-    WindowStyle::setTwipsGeometry(frame1_, screenWidth - kFrameWidth - 3 * kBoxWidth, kFrameTop, kFrameWidth, kFrameHeight);
+    frame1_->resize(Twips::size(kFrameWidth, kFrameHeight));
 
     auto makeLabel = [this](const char* name, double top, double height, double points) {
         auto* label = new QLabel(frame1_);
@@ -281,6 +300,20 @@ bool WordSearchForm::load()
 void WordSearchForm::layoutGrid()
 {
     const int g = grid_.size();
+    for (int r = 0; r < g; ++r) {
+        for (int c = 0; c < g; ++c) {
+            QLabel* box = boxes_[c + 20 * r];
+            box->setText(QString(grid_.at(c + 1, r + 1)));
+            box->setAccessibleName(box->text());
+            box->show();
+        }
+    }
+    placeGrid();
+}
+
+void WordSearchForm::placeGrid()
+{
+    const int g = grid_.size();
     const double frameLeft = Twips::fromPixels(frame1_->x());
     const double screenHeight = Twips::fromPixels(area_->height());
     const double left0 = frameLeft / 2 - kBoxWidth * g / 2;
@@ -288,13 +321,8 @@ void WordSearchForm::layoutGrid()
     double top = top0;
     for (int r = 0; r < g; ++r) {
         const double h = r == 0 ? kFirstRowHeight : kRowHeight;
-        for (int c = 0; c < g; ++c) {
-            QLabel* box = boxes_[c + 20 * r];
-            box->setGeometry(Twips::rect(left0 + c * kBoxWidth, top, kBoxWidth, h));
-            box->setText(QString(grid_.at(c + 1, r + 1)));
-            box->setAccessibleName(box->text());
-            box->show();
-        }
+        for (int c = 0; c < g; ++c)
+            boxes_[c + 20 * r]->setGeometry(Twips::rect(left0 + c * kBoxWidth, top, kBoxWidth, h));
         top += h;
     }
     oopsLabel_->move(Twips::toPixels(frameLeft / 2) - oopsLabel_->width() / 2, Twips::toPixels(0.8 * screenHeight));

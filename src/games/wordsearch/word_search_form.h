@@ -40,9 +40,14 @@ public:
     int bankIndex() const { return bankIndex_; }
     const WordSearch::Selection& selection() const { return selection_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildPanel();
+    void layOut();
     void layoutGrid();
+    void placeGrid();
     void selectBox(int box);
     void wordFound();
     void flashTick();
@@ -68,7 +73,9 @@ private:
     bool helpUsed_ = false;
     quint32 scoreColour_ = Pink;
 
+    QWidget* bar_ = nullptr;
     QWidget* area_ = nullptr;
+    QLabel* background_ = nullptr;
     QWidget* frame1_ = nullptr;
     QLabel* directLabel_ = nullptr;
     QLabel* label1_ = nullptr;

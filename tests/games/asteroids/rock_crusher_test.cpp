@@ -2,6 +2,7 @@
 #include "games/asteroids/rock_crusher.h"
 #include "platform/timer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -205,6 +206,57 @@ TEST_F(RockCrusherTest, HeldArrowKeysMoveTheShipOnEachTick)
     QTest::keyRelease(game, Qt::Key_Right);
     game->mainTimer()->trigger();
     EXPECT_EQ(game->field().ship().X(), x - 15);
+}
+
+TEST_F(RockCrusherTest, ArrowKeysHeldWhenAnotherWindowTakesTheKeyboardAreLetGo)
+{
+    start();
+    QApplication::setActiveWindow(game);
+    QCoreApplication::processEvents();
+    QTest::keyPress(game, Qt::Key_Right);
+    game->mainTimer()->trigger();
+    // A box opens and takes the keyboard; the key is let go there, and this window never hears of it.
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(game->isActiveWindow());
+    const int x = game->field().ship().X();
+    game->mainTimer()->trigger();
+    game->mainTimer()->trigger();
+    EXPECT_EQ(game->field().ship().X(), x);
+}
+
+TEST_F(RockCrusherTest, PlaysInTheAreaTheWindowIsGivenAfterItShows)
+{
+    start();
+    game->mainTimer()->trigger();
+    const QSize before = game->size();
+    const int top = before.height() * 3 / 10;
+    // A window manager maximises the window inside its frame and beside the panel, after show().
+    const QSize given(700, 450);
+    game->setWindowState(Qt::WindowNoState);
+    game->resize(given);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game->size(), given);
+
+    AsteroidField& f = game->field();
+    EXPECT_EQ(f.ship().Y(), given.height() - 30);
+    EXPECT_EQ(f.ship().X(), (given.width() - 40) / 2);  // centred before, centred now
+    EXPECT_EQ(f.rock(20).X(), given.width() * 19 / 20);
+    EXPECT_EQ(f.rock(20).Y(), top * given.height() / before.height());  // just as far down the field
+    EXPECT_EQ(game->hdc()->image.size(), given);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_LE(game->letterBox(i)->geometry().right(), given.width()) << i;
+    EXPECT_LE(game->findChild<QLabel*>(QStringLiteral("Label1"))->geometry().right(), given.width());
+
+    // The round goes on there: the ship moves up to the new right edge and is drawn at the bottom.
+    QTest::keyPress(game, Qt::Key_Right);
+    for (int t = 0; t < 40; ++t)
+        game->mainTimer()->trigger();
+    QTest::keyRelease(game, Qt::Key_Right);
+    EXPECT_EQ(f.ship().X(), given.width() - 40);
+    EXPECT_EQ(mGDI::GetPixel(game->hdc(), given.width() - 20, given.height() - 15), 0x804020u);  // cell 1 of the ship
 }
 
 TEST_F(RockCrusherTest, SoundThatCannotStartIsReportedAndTheGameGoesOnSilently)

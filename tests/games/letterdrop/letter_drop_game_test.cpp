@@ -168,6 +168,18 @@ TEST(LetterDropClock, LetterFallsFollowsHeldKeysAndLands)
     EXPECT_EQ(b.game->letterLeft(), 100);
     b.game->release(LetterDropGame::Arrow::Left);
 
+    // Keys held when the window loses the keyboard are let go there: the letter only falls, and
+    // no point is given for a Down the player did not let go here.
+    b.game->placeLetter(4050, 405);
+    b.game->press(LetterDropGame::Arrow::Right);
+    b.game->press(LetterDropGame::Arrow::Down);
+    const int score = appState().Score;
+    b.game->letGoOfAll();
+    b.game->tick();
+    EXPECT_EQ(b.game->letterLeft(), 4050);
+    EXPECT_EQ(b.game->letterTop(), 405 + 90);
+    EXPECT_EQ(appState().Score, score);
+
     // It lands once its top passes 200 twips above the boxes.
     b.game->placeLetter(b.centreOf(0) - 300, 0.8 * kHeight - 200 - 90);
     EXPECT_EQ(b.game->tick(), Landing::None);

@@ -7,8 +7,10 @@
 #include "games/letterdrop/letter_fall.h"
 #include "games/letterdrop/you_win2.h"
 #include "platform/timer.h"
+#include "platform/twips.h"
 #include "support/doubles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -197,6 +199,48 @@ TEST_F(LetterDropFixture, ListOfLongWordsShowsTheNoticeAndGoesBackToTheMenu)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(findWindow<LetterFall>(), nullptr);
     EXPECT_NE(findWindow<First>(), nullptr);
+}
+
+TEST_F(LetterDropFixture, TheBoardFollowsTheWindowSize)
+{
+    d.random.push(0.0);
+    LetterFall* window = LetterFall::showGame();
+    ASSERT_TRUE(window->hasWord());
+    // A window manager maximises the window inside its frame and beside the panel, after it shows.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(700, 450);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->size(), QSize(700, 450));
+
+    const QWidget* field = window->findChild<QWidget*>(QStringLiteral("Field"));
+    const LetterDropGame* game = window->game();
+    EXPECT_DOUBLE_EQ(game->boxTop(), 0.8 * Twips::fromPixels(field->height()));
+    // The row is centred in the new width: "OÙ" is two boxes 600 twips apart.
+    EXPECT_DOUBLE_EQ(game->boxes().at(0).left, Twips::fromPixels(field->width()) / 2 - 600);
+    for (int k = 0; k < 2; ++k) {
+        const QRect box = window->findChild<QLabel*>(QStringLiteral("Letter(%1)").arg(k))->geometry();
+        EXPECT_TRUE(field->rect().contains(box)) << k;
+    }
+    const QRect letter = window->findChild<QLabel*>(QStringLiteral("LetterDrop"))->geometry();
+    EXPECT_TRUE(field->rect().contains(letter));
+}
+
+TEST_F(LetterDropFixture, ArrowKeysHeldWhenAnotherWindowTakesTheKeyboardAreLetGo)
+{
+    d.random.push(0.0);
+    LetterFall* window = LetterFall::showGame();
+    window->startPromptClock()->trigger();  // "OK" to the start prompt: the letter falls
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    QTest::keyPress(window, Qt::Key_Right);
+    // A box opens and takes the keyboard; the key is let go there, and this window never hears of it.
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QCoreApplication::processEvents();
+    const double left = window->game()->letterLeft();
+    window->letterClock()->trigger();
+    EXPECT_EQ(window->game()->letterLeft(), left);
 }
 
 } // namespace

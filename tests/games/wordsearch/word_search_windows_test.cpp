@@ -181,4 +181,32 @@ TEST(WordSearchGame, HelpMeSelectsTheFirstLetterAndCostsTheNextWord)
     EXPECT_EQ(d.prompts.shown.back().title, "You are looking for:");
 }
 
+TEST(WordSearchGame, TheGridAndThePanelFollowTheWindowSize)
+{
+    Doubles d;
+    WordSearchForm* game = startGame(d, 2);
+    ASSERT_NE(game, nullptr);
+    // A window manager maximises the window inside its frame and beside the panel, after it shows.
+    game->setWindowState(Qt::WindowNoState);
+    game->resize(720, 480);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game->size(), QSize(720, 480));
+
+    const QWidget* area = game->findChild<QWidget*>("PlayArea");
+    EXPECT_EQ(area->geometry().bottom(), 479);
+    EXPECT_EQ(area->width(), 720);
+    const QWidget* panel = game->findChild<QWidget*>("Frame1");
+    EXPECT_LE(panel->geometry().right(), 720);
+    const int g = game->grid().size();
+    for (int i : {0, g - 1, 20 * (g - 1), 20 * (g - 1) + g - 1}) {
+        const QRect box = game->findChild<QLabel*>(QStringLiteral("LetterBox(%1)").arg(i))->geometry();
+        EXPECT_TRUE(area->rect().contains(box)) << i;
+        EXPECT_LT(box.right(), panel->x()) << i;  // the grid stays left of the panel
+    }
+    // Half the panel's left edge is the grid's centre line, as on a screen of that size.
+    const QRect first = game->findChild<QLabel*>("LetterBox(0)")->geometry();
+    const QRect last = game->findChild<QLabel*>(QStringLiteral("LetterBox(%1)").arg(g - 1))->geometry();
+    EXPECT_NEAR((first.left() + last.right()) / 2.0, panel->x() / 2.0, 2);
+}
+
 } // namespace

@@ -1,0 +1,51 @@
+// The main menu on a screen wider than the 800 pixels it was made for, as on most school computers.
+#include "app/main_menu.h"
+#include "data/app_state.h"
+#include "platform/timer.h"
+#include "platform/window_style.h"
+#include "support/doubles.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainMenuOnAWideScreen, TheSizeBoxOpensOverTheShownMenuAndTheMusicFollowsTheSetting)
+{
+    ASSERT_EQ(WindowStyle::screenSize(), QSize(1366, 768));
+    Doubles d;
+    // A tick of the music timer may come while the box is open; each case's default is the opposite
+    // of what the previous menu read, so a tick that ran before the load would follow the old one.
+    const struct {
+        const char* setting;
+        int soundOn;
+        bool music;
+    } cases[] = {{"Sound On", 0, true}, {"Sound Off", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        d.writeLines("parlevo.dat", {"pw", "x", c.setting});
+        appState().SoundOn = c.soundOn;
+        d.sound.calls.clear();
+        d.prompts.shown.clear();
+        First* menu = nullptr;
+        bool menuShownUnderBox = false;
+        d.prompts.onShow = [&](const ScriptedPrompts::Shown&) {
+            menuShownUnderBox = menu && menu->isVisible();
+            if (auto* music = menu ? menu->findChild<Timer*>("MusicTimer") : nullptr)
+                music->trigger();
+        };
+        menu = First::showMainMenu();
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(d.prompts.shown.size(), 1u);
+        EXPECT_EQ(d.prompts.shown[0].title, "Resolution!");
+        EXPECT_EQ(d.prompts.shown[0].text, First::resolutionMessage(1366 * 15));
+        EXPECT_EQ(d.prompts.shown[0].owner, menu);
+        EXPECT_TRUE(menuShownUnderBox);
+        EXPECT_EQ(d.sound.calls.contains("play music"), c.music);
+        menu->closeFromCode();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
