@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <tuple>
 
 namespace {
@@ -310,25 +311,26 @@ TEST(NameDialogs, EmptyOrBlankNameIsRefused)
         appState().CurrentList = "Animaux";
         auto* editor = EditList::showEditor();
         triggerTool(editor, "Rename List");
-        auto* rename = findWindow<ChangeListName>();
+        QPointer<ChangeListName> rename = findWindow<ChangeListName>();
         ASSERT_NE(rename, nullptr);
         control<QLineEdit>(rename, "TheName")->setText(typed);
         pressEnter(rename, "TheName");
         EXPECT_EQ(d.prompts.texts(), QStringList{"You need to type a name for the list."});
         EXPECT_EQ(findWindow<ChangeListName>(), rename);
         EXPECT_EQ(appState().EditListName, "Animaux");
-        rename->close();
+        if (rename)
+            rename->close();
         settle();
         EXPECT_EQ(editor->windowTitle(), "Animaux");
         closeAllWindows();
 
         // So does the naming of a new list.
-        auto* naming = CreateList::showDialog();
+        QPointer<CreateList> naming = CreateList::showDialog();
         type(naming, "NewName", typed);
         pressEnter(naming, "NewName");
         EXPECT_EQ(d.prompts.texts().size(), 2);
         EXPECT_EQ(findWindow<MakeNewList>(), nullptr);
-        EXPECT_EQ(findWindow<CreateList>(), naming);
+        EXPECT_EQ(findWindow<CreateList>(), naming.data());
         closeAllWindows();
     }
 }
