@@ -560,11 +560,28 @@ class Session:
     def start_display(self):
         self.xvfb, self.display = start_xvfb(open(os.path.join(self.shots_dir, "xvfb.log"), "w"), self.screen)
         self.log(f"Xvfb {self.screen[0]}x{self.screen[1]} on {self.display}")
+        self.map_accented_letters()
         if self.wm:
             self.window_manager = start_window_manager(
                 dict(os.environ, DISPLAY=self.display), self.root,
                 open(os.path.join(self.shots_dir, "openbox.log"), "w"))
             self.log(f"openbox with a {PANEL_HEIGHT}-pixel panel margin")
+
+    # French letters that get keys of their own (lower case, with the capital on shift).
+    ACCENTED = "éèêëàâçùûüôîïœæöä"
+
+    def map_accented_letters(self):
+        """Gives the French accented letters spare keys of their own before the program starts. Left
+        to itself, xdotool binds a missing letter to a scratch key for one press and takes it back at
+        once; a busy program may look the key up after that and lose the letter."""
+        env = dict(os.environ, DISPLAY=self.display)
+        table = subprocess.run(["xmodmap", "-pke"], env=env, capture_output=True, text=True, check=True).stdout
+        spare = [int(m) for m in re.findall(r"^keycode\s+(\d+) =\s*$", table, re.M) if int(m) > 8]
+        # Keep one spare key for xdotool's own use.
+        expressions = []
+        for keycode, letter in zip(spare[:-1], self.ACCENTED):
+            expressions += ["-e", f"keycode {keycode} = U{ord(letter):04X} U{ord(letter.upper()):04X}"]
+        subprocess.run(["xmodmap", *expressions], env=env, check=True, capture_output=True)
 
     def start_bus(self):
         env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime_dir)
