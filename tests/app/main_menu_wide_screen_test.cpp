@@ -14,6 +14,7 @@ TEST(MainMenuOnAWideScreen, TheSizeBoxOpensOverTheShownMenuAndTheMusicFollowsThe
 {
     ASSERT_EQ(WindowStyle::screenSize(), QSize(1366, 768));
     Doubles d;
+    d.writeLines("thelists.dat", {"Animaux", "le chat", "cat"});
     // A tick of the music timer may come while the box is open; each case's default is the opposite
     // of what the previous menu read, so a tick that ran before the load would follow the old one.
     const struct {

@@ -38,6 +38,8 @@ import unicodedata
 # sanitizers on a shared machine, and a slow start must not fail a journey.
 DEADLINE = 120.0
 POLL = 0.2
+# Longer than Qt's double-click time (400 ms).
+DOUBLE_CLICK_GAP = 0.5
 
 _PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
@@ -308,10 +310,16 @@ class Control:
                     self.session.xdotool("getmouselocation", "--shell", check=False).split() if "=" in line)
         if (here.get("X"), here.get("Y")) != (str(px), str(py)):
             self.session.xdotool("mousemove", "--sync", str(px), str(py))
+        # Two single clicks at one place closer together than the double-click time are a double
+        # click to the program, as they would be from a person: separate clicks leave that time between.
+        last = getattr(self.session, "_last_click", None)
+        if last is not None and last[0] == (px, py, button):
+            time.sleep(max(0.0, DOUBLE_CLICK_GAP - (time.monotonic() - last[1])))
         args = ["click"]
         if repeat > 1:
             args += ["--repeat", str(repeat), "--delay", "120"]
         self.session.xdotool(*args, str(button))
+        self.session._last_click = ((px, py, button), time.monotonic())
         return self
 
     def double_click(self):

@@ -100,12 +100,9 @@ TEST_F(FullDisk, EveryWriteFailsAndKeepsTheOldFile)
          }},
         {"parlevo.dat", false, [&](QString* error) { return SettingsFile::rewriteLine(folder_, 3, "Sound Off", error); }},
         {"thelists.bak", true, [&](QString* error) { return ListBackup::backup(folder_, error) == ListBackup::Outcome::Done; }},
-        {"highscores.dat", false,
-         [&](QString* error) { return HighScoreFile::insertScore(folder_, 2, 500, "ABC", nullptr, error) != 0; }},
     };
     const std::map<QString, QByteArray> before{
-        {"thelists.dat", lists}, {"thelists.bak", contents("thelists.bak")}, {"parlevo.dat", contents("parlevo.dat")},
-        {"highscores.dat", scores}};
+        {"thelists.dat", lists}, {"thelists.bak", contents("thelists.bak")}, {"parlevo.dat", contents("parlevo.dat")}};
 
     for (off_t spare : {off_t(0), off_t(12288)}) {
         fill(spare);
@@ -118,6 +115,23 @@ TEST_F(FullDisk, EveryWriteFailsAndKeepsTheOldFile)
             EXPECT_EQ(contents(w.file), before.at(w.file)) << w.file << " with " << spare << " bytes free";
         }
     }
+    // A score is written over its own record, so it needs no room of its own: on the full disk it is
+    // saved, and the other tables stay as they were. A score file made anew has no room, and is not
+    // left behind empty.
+    fill(0);
+    QString error;
+    EXPECT_NE(HighScoreFile::insertScore(folder_, 2, 500, "ABC", nullptr, &error), 0) << error.toStdString();
+    const QByteArray saved = contents("highscores.dat");
+    ASSERT_EQ(saved.size(), scores.size());
+    EXPECT_EQ(saved.left(110), scores.left(110));
+    EXPECT_EQ(saved.mid(220), scores.mid(220));
+    EXPECT_TRUE(saved.mid(110, 110).contains("ABC"));
+    ASSERT_TRUE(QFile::remove(path("highscores.dat")));
+    fill(0);
+    EXPECT_FALSE(HighScoreFile::createIfMissing(folder_, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("highscores.dat"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path("highscores.dat")));
+
     // With room again the same writes go through.
     QFile::remove(path("filler"));
     for (const auto& w : writes)
