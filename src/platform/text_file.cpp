@@ -81,13 +81,11 @@ void compose(QString& text)
         text = text.normalized(QString::NormalizationForm_C);
 }
 
-// Appends `text` in Windows-1252. A character outside the code page becomes `replacement`, or, when
-// that is NUL, stops the conversion and returns false.
-bool appendWindows1252(QByteArray& out, QStringView text, char replacement)
+// Writes `text` in Windows-1252 from `p`, one byte a character, and returns where it stopped. A
+// character outside the code page becomes `replacement`, or, when that is NUL, stops the conversion
+// and returns nullptr.
+char* writeWindows1252(char* p, QStringView text, char replacement)
 {
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* p = out.data() + start;
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
@@ -100,10 +98,10 @@ bool appendWindows1252(QByteArray& out, QStringView text, char replacement)
         } else if (replacement != '\0') {
             *p++ = replacement;
         } else {
-            return false;
+            return nullptr;
         }
     }
-    return true;
+    return p;
 }
 
 } // namespace
@@ -117,8 +115,8 @@ QString decode(const QByteArray& bytes)
 
 QByteArray encodeWindows1252(const QString& text)
 {
-    QByteArray out;
-    appendWindows1252(out, text, '?');
+    QByteArray out(text.size(), Qt::Uninitialized);
+    writeWindows1252(out.data(), text, '?');
     return out;
 }
 
@@ -184,15 +182,19 @@ QStringList splitLines(const QString& text)
 
 QByteArray encodeLines(const QStringList& lines)
 {
-    QByteArray out;
+    // The whole file in one buffer, written through a pointer: appending line by line cost more than
+    // the conversion itself on a list file of many short lines.
     qsizetype size = 0;
     for (const QString& line : lines)
         size += line.size() + 2;
-    out.reserve(size);
+    QByteArray out(size, Qt::Uninitialized);
+    char* p = out.data();
     for (const QString& line : lines) {
-        if (!appendWindows1252(out, line, '\0'))
+        p = writeWindows1252(p, line, '\0');
+        if (!p)
             return encodeLinesUtf8(lines);
-        out += "\r\n";
+        *p++ = '\r';
+        *p++ = '\n';
     }
     return out;
 }
