@@ -52,13 +52,6 @@ BlackBack::BlackBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 
 void BlackBack::showBanner() { showTimer_->trigger(); }
 
-void BlackBack::hideEvent(QHideEvent* event)
-{
-    // Once the backdrop has gone the banner must not come back: the menu and its boxes come next.
-    showTimer_->stop();
-    QWidget::hideEvent(event);
-}
-
 void BlackBack::stopShowingBanner() { showTimer_->stop(); }
 
 void BlackBack::keyPressEvent(QKeyEvent* event)

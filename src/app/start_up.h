@@ -27,7 +27,6 @@ public:
     void stopShowingBanner();
 
 protected:
-    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

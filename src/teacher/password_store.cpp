@@ -128,39 +128,34 @@ QString protect(const QString& password, Cost cost)
     return lower + QLatin1Char(' ') + exact;
 }
 
-bool matchesIgnoringCase(const QString& storedLine, const QString& typed)
+namespace {
+
+// The gate compares the lower-cased password with the first form; the change dialog compares the
+// password as typed with the second.
+bool matches(const QString& storedLine, const QString& typed, bool exactly)
 {
+    const QString candidate = exactly ? typed : typed.toLower();
     switch (formOf(storedLine)) {
     case Form::Protected:
-        return verifyHash(hashesOf(storedLine)->at(0), typed.toLower());
+        return verifyHash(hashesOf(storedLine)->at(exactly ? 1 : 0), candidate);
     case Form::Legacy: {
         const Legacy p = *parseLegacy(storedLine);
-        return legacyMatches(p.lowerSalt, p.lowerDigest, p.iterations, typed.toLower());
+        return exactly ? legacyMatches(p.exactSalt, p.exactDigest, p.iterations, candidate)
+                       : legacyMatches(p.lowerSalt, p.lowerDigest, p.iterations, candidate);
     }
     case Form::ClearText:
-        return storedLine.toLower() == typed.toLower();
+        return (exactly ? storedLine : storedLine.toLower()) == candidate;
     case Form::Unusable:
         break;
     }
     return false;
 }
 
-bool matchesExactly(const QString& storedLine, const QString& typed)
-{
-    switch (formOf(storedLine)) {
-    case Form::Protected:
-        return verifyHash(hashesOf(storedLine)->at(1), typed);
-    case Form::Legacy: {
-        const Legacy p = *parseLegacy(storedLine);
-        return legacyMatches(p.exactSalt, p.exactDigest, p.iterations, typed);
-    }
-    case Form::ClearText:
-        return storedLine == typed;
-    case Form::Unusable:
-        break;
-    }
-    return false;
-}
+} // namespace
+
+bool matchesIgnoringCase(const QString& storedLine, const QString& typed) { return matches(storedLine, typed, false); }
+
+bool matchesExactly(const QString& storedLine, const QString& typed) { return matches(storedLine, typed, true); }
 
 bool isDefault(const QString& storedLine) { return matchesIgnoringCase(storedLine, DefaultPassword); }
 

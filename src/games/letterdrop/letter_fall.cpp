@@ -174,7 +174,7 @@ void LetterFall::layoutField()
     menuBar_->setGeometry(0, 0, width(), menuHeight);
     field_->setGeometry(0, menuHeight, width(), height() - menuHeight);
     background_->setGeometry(field_->rect());
-    // The board keeps the place it was given when the game began; the labels around it follow.
+    // The meaning sits under the row of boxes, wherever the game has placed it.
     const double w = Twips::fromPixels(field_->width());
     const double h = Twips::fromPixels(field_->height());
     const double boxTop = game_ ? game_->boxTop() : 0.8 * h;
