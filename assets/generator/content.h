@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace Content {
 
@@ -17,6 +18,9 @@ bool makeSounds(const QString& programDir);
 // The menu music -> defaults/FRANCE.MID.
 bool makeMusic(const QString& programDir);
 
+// defaults/FRANCE.MID rendered with FluidSynth -> sounds/france.ogg.
+bool renderMusic(const QString& programDir);
+
 // assets/data/<name>.txt (UTF-8) -> defaults/<name> in Windows-1252 with CR LF; other files copied.
 bool makeDataFiles(const QString& sourceDir, const QString& programDir);
 
@@ -24,5 +28,9 @@ bool makeDataFiles(const QString& sourceDir, const QString& programDir);
 QByteArray encodeGif(const QImage& image);
 
 bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Runs a command-line tool: `configured` (the path the build found) or else `name` on the PATH.
+// Returns false, after printing why on stderr, when it cannot start or fails.
+bool runTool(const QString& name, const QString& configured, const QStringList& arguments);
 
 } // namespace Content

@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -427,12 +425,6 @@ void trimSilence(Samples& s, double threshold)
     s = Samples(s.begin() + begin, s.begin() + end);
 }
 
-QString espeakProgram()
-{
-    const QString configured = qEnvironmentVariable("PARLEVO_ESPEAK_NG");
-    return configured.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("espeak-ng")) : configured;
-}
-
 struct Speech {
     const char* file;
     const char* text;
@@ -443,25 +435,12 @@ struct Speech {
 
 bool speak(const Speech& clip, const QString& work, Samples* out)
 {
-    const QString program = espeakProgram();
-    if (program.isEmpty()) {
-        std::fprintf(stderr, "parlevo_assetgen: espeak-ng is needed to make the spoken clips; "
-                             "run scripts/install-deps\n");
-        return false;
-    }
     const QString raw = QDir(work).filePath(QStringLiteral("speech.wav"));
-    QProcess process;
-    process.start(program, {QStringLiteral("-v"), QString::fromLatin1(clip.voice), QStringLiteral("-s"),
-                            QString::number(clip.speed), QStringLiteral("-p"), QString::number(clip.pitch),
-                            QStringLiteral("-w"), raw, QString::fromLatin1(clip.text)});
-    if (!process.waitForStarted(30000)) {
-        std::fprintf(stderr, "parlevo_assetgen: cannot start espeak-ng (%s): run scripts/install-deps\n",
-                     qPrintable(program));
-        return false;
-    }
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "parlevo_assetgen: espeak-ng failed for \"%s\": %s\n", clip.text,
-                     process.readAllStandardError().constData());
+    if (!runTool(QStringLiteral("espeak-ng"), qEnvironmentVariable("PARLEVO_ESPEAK_NG"),
+                 {QStringLiteral("-v"), QString::fromLatin1(clip.voice), QStringLiteral("-s"), QString::number(clip.speed),
+                  QStringLiteral("-p"), QString::number(clip.pitch), QStringLiteral("-w"), raw,
+                  QString::fromLatin1(clip.text)})) {
+        std::fprintf(stderr, "parlevo_assetgen: (speaking \"%s\")\n", clip.text);
         return false;
     }
     if (!readWav(raw, out)) {

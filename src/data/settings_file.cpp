@@ -22,7 +22,7 @@ void ensureExists(const QString& folder)
     const QString path = pathIn(folder);
     if (QFileInfo::exists(path))
         return;
-    QFile delivered(Folders::inFolder(Folders::inFolder(Folders::programFolder(), QStringLiteral("defaults")), FileName));
+    QFile delivered(Folders::deliveredPath(FileName));
     // Written as any other teacher's file, so its permissions follow the folder's role; the delivered
     // file's own (read-only where the program is installed) are not copied.
     if (delivered.open(QIODevice::ReadOnly))

@@ -29,6 +29,11 @@ QString soundPath(const QString& fileName)
     return inFolder(inFolder(programFolder(), QStringLiteral("sounds")), fileName);
 }
 
+QString deliveredPath(const QString& fileName)
+{
+    return inFolder(inFolder(programFolder(), QStringLiteral("defaults")), fileName);
+}
+
 QString workingFolder() { return QDir::currentPath(); }
 
 } // namespace Folders

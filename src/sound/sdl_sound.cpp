@@ -1,61 +1,37 @@
 #include "sound/sdl_sound.h"
 
+#include "sound/audio_device.h"
 #include "sound/audio_output.h"
+#include "sound/sound_font.h"
 #include "games/asteroids/sdl_wave_mixer.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace {
 constexpr int kPlayerChannel = 0;
-constexpr int kChannels = 8;
 } // namespace
 
-QString SdlSound::soundFontPath()
+SdlSound::SdlSound(AudioDevice& device, const QString& soundFolder) : device_(device), soundFolder_(soundFolder)
 {
-    for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                                  "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
-        if (QFileInfo::exists(QString::fromLatin1(candidate)))
-            return QString::fromLatin1(candidate);
-    }
-    return {};
-}
-
-SdlSound::SdlSound(const QString& soundFolder) : soundFolder_(soundFolder)
-{
-    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the program could not
-    // be stopped from outside.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    // MIDI support (FluidSynth and its libraries) loads when the music is first opened, not here:
-    // it would slow every start-up.
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // the wave player's channel is never handed out to a game mixer
     // A wrong soundfont path gives silent music without an error, so only a file that exists is used.
+    // (MIDI support, FluidSynth and its libraries, loads when a MIDI file is first opened.)
     const QString font = soundFontPath();
     if (!font.isEmpty())
         Mix_SetSoundFonts(font.toLocal8Bit().constData());
-    open_ = true;
+    device_.setMusicFinished([this] { musicStopped(); });
 }
 
 SdlSound::~SdlSound()
 {
-    if (!open_)
-        return;
-    Mix_HaltChannel(-1);
+    device_.setMusicFinished({});
+    if (device_.isOpen())
+        Mix_HaltChannel(kPlayerChannel);
     closeMusic();
+    // Loaded sounds do not depend on the device being open.
     for (Mix_Chunk* c : std::as_const(chunks_))
         Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlSound::chunk(const QString& fileName)
@@ -71,7 +47,9 @@ Mix_Chunk* SdlSound::chunk(const QString& fileName)
 
 void SdlSound::playEffect(const QString& fileName)
 {
-    if (!open_ || Mix_Playing(kPlayerChannel))
+    if (device_.isOpen() && Mix_Playing(kPlayerChannel))
+        return;
+    if (!device_.use())
         return;
     if (Mix_Chunk* c = chunk(fileName))
         Mix_PlayChannel(kPlayerChannel, c, 0);
@@ -79,7 +57,7 @@ void SdlSound::playEffect(const QString& fileName)
 
 void SdlSound::playLoop(const QString& fileName)
 {
-    if (!open_)
+    if (!device_.use())
         return;
     if (Mix_Chunk* c = chunk(fileName))
         Mix_PlayChannel(kPlayerChannel, c, -1);
@@ -87,31 +65,43 @@ void SdlSound::playLoop(const QString& fileName)
 
 void SdlSound::stopLoop()
 {
-    if (open_)
+    if (device_.isOpen())
         Mix_HaltChannel(kPlayerChannel);
 }
 
 void SdlSound::openMusic(const QString& path)
 {
-    if (!open_)
-        return;
     closeMusic();
+    if (path.isEmpty() || !device_.use())
+        return;
     music_ = Mix_LoadMUS(path.toLocal8Bit().constData());
+    device_.holdForMusic(music_ != nullptr);
 }
 
 void SdlSound::playMusic()
 {
-    if (open_ && music_)
-        Mix_PlayMusic(music_, 0);
+    if (!music_ || !device_.use())
+        return;
+    musicStarted_ = Mix_PlayMusic(music_, 0) == 0;
 }
 
 void SdlSound::closeMusic()
 {
     if (!music_)
         return;
-    Mix_HaltMusic();
+    if (device_.isOpen())
+        Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    musicStarted_ = false;
+    device_.holdForMusic(false);
+}
+
+void SdlSound::musicStopped()
+{
+    // A report from a piece halted before the one now loaded started is not about this one.
+    if (musicStarted_ && !Mix_PlayingMusic())
+        closeMusic();
 }
 
 namespace {
@@ -124,14 +114,15 @@ struct ThreadStorageCleanup {
 
 class SdlAudio final : public AudioOutput {
 public:
-    explicit SdlAudio(const QString& soundFolder) : sound_(soundFolder) {}
-    bool isOpen() const { return sound_.isOpen(); }
+    explicit SdlAudio(const QString& soundFolder) : sound_(device_, soundFolder), mixer_(device_) {}
+    bool hasDevice() const { return device_.exists(); }
     SoundSystem& sound() override { return sound_; }
     WaveMixer& mixer() override { return mixer_; }
 
 private:
     ThreadStorageCleanup cleanup_;  // destroyed last, after the device is closed
-    SdlSound sound_;                // opens the device the mixer shares, and closes it after the mixer
+    AudioDevice device_;            // shared by the player and the mixer, and closed after both
+    SdlSound sound_;
     SdlWaveMixer mixer_;
 };
 
@@ -140,7 +131,7 @@ private:
 extern "C" Q_DECL_EXPORT AudioOutput* parlevoOpenAudio(const QString& soundFolder)
 {
     auto* audio = new SdlAudio(soundFolder);
-    if (audio->isOpen())
+    if (audio->hasDevice())
         return audio;
     delete audio;
     return nullptr;

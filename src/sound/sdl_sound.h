@@ -5,20 +5,20 @@
 #include <QHash>
 #include <QString>
 
+class AudioDevice;
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 // SDL2_mixer behind the sound service, playing the sounds kept in one folder. Channel 0 is the wave
-// player; channels 1 and up are free for a game's own mixer. MIDI goes through FluidSynth with the
-// General MIDI soundfont. Part of the audio library: used from the audio thread only.
+// player; channels 1 and up are free for a game's own mixer. The music is loaded when it is opened
+// and freed when it ends; MIDI goes through FluidSynth with the General MIDI soundfont. Part of the
+// audio library: used from the audio thread only.
 class SdlSound final : public SoundSystem {
 public:
-    explicit SdlSound(const QString& soundFolder);
+    SdlSound(AudioDevice& device, const QString& soundFolder);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
-
-    bool isOpen() const { return open_; }
 
     void playEffect(const QString& fileName) override;
     void playLoop(const QString& fileName) override;
@@ -27,13 +27,13 @@ public:
     void playMusic() override;
     void closeMusic() override;
 
-    static QString soundFontPath();
-
 private:
     Mix_Chunk* chunk(const QString& fileName);
+    void musicStopped();
 
+    AudioDevice& device_;
     QString soundFolder_;
-    bool open_ = false;
     QHash<QString, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
+    bool musicStarted_ = false;
 };

@@ -3,9 +3,23 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 
+#include <QFile>
 #include <QStringList>
 
 void PlayEffect(const QString& fileName) { Services::sound().playEffect(fileName); }
+
+QString musicToPlay(const QString& midiPath)
+{
+    QFile midi(midiPath);
+    if (!midi.open(QIODevice::ReadOnly))
+        return {};
+    const QString rendered = Folders::soundPath(QStringLiteral("france.ogg"));
+    QFile delivered(Folders::deliveredPath(QStringLiteral("FRANCE.MID")));
+    if (QFile::exists(rendered) && delivered.open(QIODevice::ReadOnly) && midi.size() == delivered.size()
+        && midi.readAll() == delivered.readAll())
+        return rendered;
+    return midiPath;
+}
 
 void SendMusicCommand(const QString& command)
 {
@@ -14,7 +28,7 @@ void SendMusicCommand(const QString& command)
         return;
     const QString verb = words.first().toLower();
     if (verb == QLatin1String("open") && words.size() >= 2)
-        Services::sound().openMusic(Folders::inFolder(Folders::workingFolder(), words.at(1)));
+        Services::sound().openMusic(musicToPlay(Folders::inFolder(Folders::workingFolder(), words.at(1))));
     else if (verb == QLatin1String("play"))
         Services::sound().playMusic();
     else if (verb == QLatin1String("close"))

@@ -17,8 +17,9 @@ public:
     // Stops whatever the wave player is playing.
     virtual void stopLoop() = 0;
 
-    // The music player: open a MIDI file, play it once from its start, close it (harmless when
-    // nothing is open).
+    // The music player: open a MIDI file or a recording (an empty path opens nothing), play it once
+    // from its start, close it (harmless when nothing is open). A piece that plays to its end is
+    // closed by itself.
     virtual void openMusic(const QString& path) = 0;
     virtual void playMusic() = 0;
     virtual void closeMusic() = 0;
@@ -36,6 +37,12 @@ public:
 
 // PlayEffect("clap.wav"): the shared way screens play an effect.
 void PlayEffect(const QString& fileName);
+
+// The file the music player opens for the MIDI file at `midiPath`: the delivered tune rendered at
+// build time (<program folder>/sounds/france.ogg) when the file is the delivered FRANCE.MID byte for
+// byte, which needs no synthesiser or soundfont; the MIDI file itself when it is any other (a
+// teacher's own tune); empty when there is no such file.
+QString musicToPlay(const QString& midiPath);
 
 // The music is driven by three command strings: "open <file> type sequencer alias canyon",
 // "play canyon" and "close canyon". The file is a bare name, looked up in the working folder.

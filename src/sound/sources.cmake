@@ -6,5 +6,7 @@ parlevo_sources(
     sound_switch.cpp
     sound_options.cpp
   AUDIO
+    audio_device.cpp
     sdl_sound.cpp
+    sound_font.cpp
 )

@@ -1,5 +1,7 @@
 #include "games/asteroids/sdl_wave_mixer.h"
 
+#include "sound/audio_device.h"
+
 #include <SDL_mixer.h>
 
 namespace {
@@ -10,26 +12,17 @@ constexpr int kChannels = 4;
 
 SdlWaveMixer::~SdlWaveMixer()
 {
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0)
-        return;
     for (Mix_Chunk* c : std::as_const(waves_))
         Mix_FreeChunk(c);
 }
 
-int SdlWaveMixer::WaveMixInit()
-{
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0)
-        return 0;
-    if (Mix_AllocateChannels(-1) < kFirstChannel + kChannels)
-        Mix_AllocateChannels(kFirstChannel + kChannels);
-    return 1;
-}
+static_assert(AudioDevice::kChannels >= kFirstChannel + kChannels);
+
+int SdlWaveMixer::WaveMixInit() { return device_.exists() ? 1 : 0; }
 
 int SdlWaveMixer::WaveMixOpenWave(int session, const QString& path)
 {
-    if (session == 0)
+    if (session == 0 || !device_.use())
         return 0;
     Mix_Chunk* chunk = Mix_LoadWAV(path.toLocal8Bit().constData());
     if (!chunk)
@@ -41,14 +34,14 @@ int SdlWaveMixer::WaveMixOpenWave(int session, const QString& path)
 void SdlWaveMixer::WaveMixPlay(const PlayRequest& request)
 {
     Mix_Chunk* chunk = waves_.value(request.wave);
-    if (request.session == 0 || !chunk || request.channel < 0 || request.channel >= kChannels)
+    if (request.session == 0 || !chunk || request.channel < 0 || request.channel >= kChannels || !device_.use())
         return;
     Mix_PlayChannel(kFirstChannel + request.channel, chunk, request.loops);
 }
 
 void SdlWaveMixer::WaveMixCloseChannel(int session)
 {
-    if (session == 0)
+    if (session == 0 || !device_.isOpen())
         return;
     for (int c = 0; c < kChannels; ++c)
         Mix_HaltChannel(kFirstChannel + c);
