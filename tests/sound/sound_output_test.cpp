@@ -1,5 +1,6 @@
 // Plays through SDL's disk audio driver, which writes the mixed samples to a file, to prove that an
-// effect and the MIDI music really make sound.
+// effect and the MIDI music really make sound, and that the audio device is open only while
+// something plays.
 #include "sound/audio_thread.h"
 
 #include <QDataStream>
@@ -73,6 +74,27 @@ QByteArray playInto(const QString& outFile, const QString& soundFolder, const st
     return f.readAll();
 }
 
+// Whether SDL's audio device thread runs, the thread that wakes the process for every buffer: it
+// runs exactly while the device is open.
+bool deviceThreadRuns()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudioP"))
+            return true;
+    }
+    return false;
+}
+
+// Polls against a generous deadline (the sanitizers slow everything down); measures nothing.
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 600 && !condition(); ++i)
+        QTest::qWait(50);
+    return condition();
+}
+
 // A sounds folder holding a half-second beep, for the length of one test.
 class BeepFolder : public ::testing::Test {
 protected:
@@ -139,6 +161,78 @@ TEST_F(BeepFolder, WithoutTheLibraryOrADeviceEveryCallIsHarmless)
     // A thread never started (the program ended first) opens nothing and ends cleanly.
     AudioThread never(AudioThread::libraryOpener(PARLEVO_AUDIO_LIBRARY, sounds()), AudioThread::Start::Later);
     never.playLoop("beep.wav");
+}
+
+// Each step starts a sound on a closed device. The device opens for it, and closes once the sound has
+// ended, its end reported by the mixer; what was loaded at one opening plays at the next.
+TEST_F(BeepFolder, TheDeviceIsOpenOnlyWhileSomethingPlays)
+{
+    const QString out = dir.filePath("device.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "1");
+    QFile tune(dir.filePath("tune.wav"));  // music need not be MIDI: the mixer plays a wave as music
+    ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
+    tune.write(sineWave());
+    tune.close();
+
+    AudioThread audio(AudioThread::libraryOpener(QStringLiteral(PARLEVO_AUDIO_LIBRARY), sounds()));
+    WaveMixer& mixer = audio.mixer();
+    const int session = mixer.WaveMixInit();  // answered once the device was found
+    ASSERT_NE(session, 0) << "the disk audio driver did not open";
+    EXPECT_FALSE(deviceThreadRuns()) << "the device stays open after it was found";
+
+    int wave = 0;
+    const struct Step {
+        const char* what;
+        bool audible;
+        std::function<void()> start;
+    } steps[] = {
+        {"an effect", true, [&] { audio.playEffect("beep.wav"); }},
+        {"the same effect again, loaded at the last opening", true, [&] { audio.playEffect("beep.wav"); }},
+        {"a loop until stopped", true,
+         [&] {
+             audio.playLoop("beep.wav");
+             QTest::qWait(300);
+             audio.stopLoop();
+         }},
+        {"the music, closed by itself at its end", true,
+         [&] {
+             audio.openMusic(dir.filePath("tune.wav"));
+             audio.playMusic();
+         }},
+        {"a wave loaded by the game mixer", false, [&] { wave = mixer.WaveMixOpenWave(session, sounds() + "/beep.wav"); }},
+        {"that wave played on a game channel, loaded at the last opening", true,
+         [&] {
+             WaveMixer::PlayRequest request;
+             request.session = session;
+             request.wave = wave;
+             request.channel = 3;
+             mixer.WaveMixPlay(request);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        QFile::remove(out);
+        step.start();
+        EXPECT_TRUE(eventually([&] { return QFile::exists(out) && deviceThreadRuns(); })) << "the device did not open";
+        EXPECT_TRUE(eventually([] { return !deviceThreadRuns(); })) << "the device did not close";
+        mixer.WaveMixInit();  // the closing, under way on the audio thread, has written the whole file
+        QFile played(out);
+        ASSERT_TRUE(played.open(QIODevice::ReadOnly));
+        if (step.audible) {
+            EXPECT_GT(peakOf(played.readAll()), 3000);
+        }
+    }
+    EXPECT_NE(wave, 0);
+
+    // A piece opened but not yet played keeps the device; closing it lets the device go.
+    audio.openMusic(dir.filePath("tune.wav"));
+    mixer.WaveMixInit();  // waits for the calls before it
+    QTest::qWait(1000);
+    EXPECT_TRUE(deviceThreadRuns()) << "the device closed under an opened piece";
+    audio.closeMusic();
+    EXPECT_TRUE(eventually([] { return !deviceThreadRuns(); }));
 }
 
 } // namespace
