@@ -16,7 +16,7 @@ constexpr int kPlayerChannel = 0;
 SdlSound::SdlSound(AudioDevice& device, const QString& soundFolder) : device_(device), soundFolder_(soundFolder)
 {
     // A wrong soundfont path gives silent music without an error, so only a file that exists is used.
-    // (MIDI support, FluidSynth and its libraries, loads when a MIDI file is first opened.)
+    // (The soundfont itself is read only when a MIDI file is opened.)
     const QString font = soundFontPath();
     if (!font.isEmpty())
         Mix_SetSoundFonts(font.toLocal8Bit().constData());

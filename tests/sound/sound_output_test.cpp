@@ -145,18 +145,28 @@ TEST_F(BeepFolder, AnEffectTheMusicAndTheGameMixerMakeSound)
 
 TEST_F(BeepFolder, WithoutTheLibraryOrADeviceEveryCallIsHarmless)
 {
-    for (const char* library : {PARLEVO_AUDIO_LIBRARY, "/nonexistent/libparlevo-audio.so"}) {
-        qputenv("SDL_AUDIODRIVER", library == QByteArray(PARLEVO_AUDIO_LIBRARY) ? "dummy" : "none");
-        AudioThread audio(AudioThread::libraryOpener(QString::fromLocal8Bit(library), sounds()));
+    const struct Case {
+        const char* library;
+        const char* driver;  // "none": SDL has no such driver, so there is no audio device
+        bool session;
+    } cases[] = {
+        {PARLEVO_AUDIO_LIBRARY, "dummy", true},
+        {PARLEVO_AUDIO_LIBRARY, "none", false},
+        {"/nonexistent/libparlevo-audio.so", "dummy", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.library) + " with the driver " + c.driver);
+        qputenv("SDL_AUDIODRIVER", c.driver);
+        AudioThread audio(AudioThread::libraryOpener(QString::fromLocal8Bit(c.library), sounds()));
         audio.playEffect("beep.wav");
         audio.playEffect("missing.wav");  // dropped while the first plays, and never an error
         audio.stopLoop();
         audio.closeMusic();  // closing with nothing open is harmless
         audio.openMusic(dir.filePath("missing.mid"));
         audio.playMusic();
-        if (library != QByteArray(PARLEVO_AUDIO_LIBRARY)) {
-            EXPECT_EQ(audio.mixer().WaveMixInit(), 0) << "no library, no mixer session";
-        }
+        audio.openMusic(QString());  // no music file at all
+        audio.playMusic();
+        EXPECT_EQ(audio.mixer().WaveMixInit() != 0, c.session);
     }
     // A thread never started (the program ended first) opens nothing and ends cleanly.
     AudioThread never(AudioThread::libraryOpener(PARLEVO_AUDIO_LIBRARY, sounds()), AudioThread::Start::Later);
