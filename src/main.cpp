@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "platform/data_folder_setup.h"
 #include "platform/folders.h"
 #include "platform/qt_prompts.h"
 #include "platform/services.h"
@@ -16,6 +17,13 @@ int main(int argc, char** argv)
     WindowStyle::installFontSubstitutes();
 
     QtPrompts prompts;
+    // The data folder is made, given the delivered files it lacks and entered before any window:
+    // without one there is nowhere to read lists from or keep scores in.
+    QString folderError;
+    if (!DataFolderSetup::setUp(Folders::programFolder(), &folderError)) {
+        prompts.ok(QStringLiteral("Parlevo"), folderError);
+        return 1;
+    }
     AudioThread sound(AudioThread::libraryOpener(
         Folders::inFolder(Folders::programFolder(), QString::fromLatin1(AudioLibraryFile)),
         Folders::inFolder(Folders::programFolder(), QStringLiteral("sounds"))),
