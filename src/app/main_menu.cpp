@@ -238,7 +238,7 @@ void First::load()
     state.SoundOn = SettingsFile::readSoundOn(state.DataFolder);
 
     // A missing or empty list file counts as one holding no lists; a list named "No Lists" is a list.
-    noLists_->setVisible(WordListFile::holdsNoList(WordListFile::read(WordListFile::pathIn(state.DataFolder))));
+    noLists_->setVisible(WordListFile::fileHoldsNoList(WordListFile::pathIn(state.DataFolder)));
 
     QString error;
     bool created = true;
