@@ -59,33 +59,12 @@ mode_t currentUmask()
 
 // A copy gets the delivered file's permissions less what the umask takes away, like any new file;
 // then it is the account's to change and nobody else's, whatever mode the installed file had.
-QFileDevice::Permissions copyPermissions(const QString& source)
+mode_t copyMode(const QString& source)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(source).constData(), &st) != 0)
         st.st_mode = 0644;
-    const mode_t mode = ((st.st_mode & 0777 & ~currentUmask()) | S_IRUSR | S_IWUSR) & ~(S_IWGRP | S_IWOTH);
-    // The owner's bits are also the user's: the account making the copy owns it.
-    QFileDevice::Permissions permissions;
-    const struct {
-        mode_t bit;
-        QFileDevice::Permissions as;
-    } bits[] = {
-        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
-        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
-        {S_IXUSR, QFileDevice::ExeOwner | QFileDevice::ExeUser},
-        {S_IRGRP, QFileDevice::ReadGroup},
-        {S_IWGRP, QFileDevice::WriteGroup},
-        {S_IXGRP, QFileDevice::ExeGroup},
-        {S_IROTH, QFileDevice::ReadOther},
-        {S_IWOTH, QFileDevice::WriteOther},
-        {S_IXOTH, QFileDevice::ExeOther},
-    };
-    for (const auto& b : bits) {
-        if (mode & b.bit)
-            permissions |= b.as;
-    }
-    return permissions;
+    return ((st.st_mode & 0777 & ~currentUmask()) | S_IRUSR | S_IWUSR) & ~(S_IWGRP | S_IWOTH);
 }
 
 // Copies `source` to `target` through a temporary file beside the target, renamed into place only
@@ -99,12 +78,11 @@ bool copyInto(const QString& source, const QString& target, QString* reason)
     }
     const QByteArray bytes = in.readAll();
     QTemporaryFile out(target + QStringLiteral(".XXXXXX"));
-    if (!out.open() || !out.setPermissions(copyPermissions(source)) || out.write(bytes) != bytes.size() ||
-        !out.flush()) {
+    if (!out.open() || out.write(bytes) != bytes.size() || !out.flush()) {
         *reason = out.errorString();
         return false;
     }
-    if (::fsync(out.handle()) != 0) {
+    if (::fchmod(out.handle(), copyMode(source)) != 0 || ::fsync(out.handle()) != 0) {
         *reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
