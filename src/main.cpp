@@ -1,3 +1,4 @@
+#include "app/caret_blink.h"
 #include "app/start_up.h"
 #include "platform/folders.h"
 #include "platform/qt_prompts.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Parlevo"));
     QApplication::setQuitOnLastWindowClosed(true);
     WindowStyle::installFontSubstitutes();
+    const CaretBlink caretBlink;
 
     QtPrompts prompts;
     AudioThread sound(AudioThread::libraryOpener(
