@@ -37,6 +37,9 @@ from word_game_steps import open_activity  # noqa: E402
 
 LIST = "Les couleurs"
 SETTLE = 1.5  # seconds between reaching a window and starting a count
+# A window with a text box is counted once its caret has stopped blinking, as it does ten seconds
+# after the last input.
+SETTLE_TEXT_BOX = 11.5
 AUDIO_THREAD = re.compile(r"SDLAudio")
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -98,10 +101,10 @@ class Bench:
         only = self.options.only
         return not only or any(word in label.lower() for word in only)
 
-    def count(self, app, label, pid=None):
+    def count(self, app, label, pid=None, settle=SETTLE):
         if not self.wanted(label):
             return
-        time.sleep(SETTLE)
+        time.sleep(settle)
         total, audio, cpu, busiest = measure(pid or app.pid, self.options.seconds)
         who = ", ".join(f"{name} {rate:.0f}" for rate, name in busiest)
         self.rows.append((label, total, total - audio, cpu, who))
@@ -195,7 +198,7 @@ class Bench:
         box = game.find("text", "Lettre:")
         if "focused" not in box.states():
             box.click()
-        self.count(app, "Guillotine, waiting for a letter")
+        self.count(app, "Guillotine, waiting for a letter", settle=SETTLE_TEXT_BOX)
     guillotine_route.labels = ["Guillotine, waiting for a letter"]
 
     def teacher_route(self, app):
@@ -205,7 +208,7 @@ class Bench:
         app.window("Password Alert").find("push button", "OK").press()
         gate = app.window("Management Password")
         gate.find("password text", "password").click()
-        self.count(app, "password box")
+        self.count(app, "password box", settle=SETTLE_TEXT_BOX)
         app.type(DELIVERED_PASSWORD)
         app.key("Return")
         manager = app.window("Parlevo Teacher Management")
@@ -214,7 +217,7 @@ class Bench:
         manager.find("push button", "Create New Word List").press()
         naming = app.window("Create New Vocabulary List")
         naming.find("text", "name of the new list").click()
-        self.count(app, "new list's name box")
+        self.count(app, "new list's name box", settle=SETTLE_TEXT_BOX)
     teacher_route.labels = ["password box", "Teacher Management", "new list's name box"]
 
     def sound_options_route(self, app):
