@@ -11,6 +11,12 @@
 
 int main(int argc, char** argv)
 {
+    // Painted parts go to the X server through its socket instead of shared memory: for an image in
+    // shared memory the server answers when it has copied it, which wakes the program twice more for
+    // every frame of a game (the X reader thread, then the main thread). What a frame changes is small;
+    // a whole window goes through the socket only when it is first shown or resized.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlevo"));
     QApplication::setQuitOnLastWindowClosed(true);
