@@ -45,7 +45,7 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def thread_counts(pid):
-    """{tid: (name, context switches)} of the process's live threads."""
+    """{tid: (name, voluntary context switches, nonvoluntary ones)} of the process's live threads."""
     counts = {}
     try:
         tids = os.listdir(f"/proc/{pid}/task")
@@ -55,12 +55,14 @@ def thread_counts(pid):
         try:
             with open(f"/proc/{pid}/task/{tid}/comm") as f:
                 name = f.read().strip()
-            switches = 0
+            voluntary = preempted = 0
             with open(f"/proc/{pid}/task/{tid}/status") as f:
                 for line in f:
-                    if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
-                        switches += int(line.split()[1])
-            counts[tid] = (name, switches)
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        voluntary = int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches:"):
+                        preempted = int(line.split()[1])
+            counts[tid] = (name, voluntary, preempted)
         except (FileNotFoundError, ProcessLookupError):
             continue
     return counts
@@ -74,19 +76,23 @@ def cpu_seconds(pid):
 
 
 def measure(pid, seconds):
-    """(wake-ups a second of all threads, of the audio thread, CPU %, busiest threads)."""
+    """(wake-ups a second of all threads, of the audio thread, of the other threads when they
+    blocked (voluntary switches only: no preemption by other programs), CPU %, busiest threads)."""
     before, cpu_before, start = thread_counts(pid), cpu_seconds(pid), time.monotonic()
     time.sleep(seconds)
     after, cpu_after, elapsed = thread_counts(pid), cpu_seconds(pid), time.monotonic() - start
-    per_thread = {}
-    for tid, (name, switches) in after.items():
+    per_thread, voluntary = {}, {}
+    for tid, (name, v, n) in after.items():
         # a thread born during the count counts from zero
-        delta = switches - before.get(tid, (name, 0))[1]
-        per_thread[name] = per_thread.get(name, 0) + delta
+        _, v0, n0 = before.get(tid, (name, 0, 0))
+        per_thread[name] = per_thread.get(name, 0) + (v - v0) + (n - n0)
+        voluntary[name] = voluntary.get(name, 0) + (v - v0)
     total = sum(per_thread.values())
     audio = sum(n for name, n in per_thread.items() if AUDIO_THREAD.match(name))
+    quiet_voluntary = sum(n for name, n in voluntary.items() if not AUDIO_THREAD.match(name))
     busiest = sorted(((n / elapsed, name) for name, n in per_thread.items() if n), reverse=True)[:3]
-    return total / elapsed, audio / elapsed, 100.0 * (cpu_after - cpu_before) / elapsed, busiest
+    return (total / elapsed, audio / elapsed, quiet_voluntary / elapsed, 100.0 * (cpu_after - cpu_before) / elapsed,
+            busiest)
 
 
 class Bench:
@@ -105,9 +111,9 @@ class Bench:
         if not self.wanted(label):
             return
         time.sleep(settle)
-        total, audio, cpu, busiest = measure(pid or app.pid, self.options.seconds)
+        total, audio, voluntary, cpu, busiest = measure(pid or app.pid, self.options.seconds)
         who = ", ".join(f"{name} {rate:.0f}" for rate, name in busiest)
-        self.rows.append((label, total, total - audio, cpu, who))
+        self.rows.append((label, total, total - audio, voluntary, cpu, who))
         print(f"  {label}: {total:.1f} wake-ups/s ({total - audio:.1f} without audio), CPU {cpu:.2f} %", flush=True)
         print("ROW " + json.dumps(self.rows[-1]), flush=True)
 
@@ -128,7 +134,7 @@ class Bench:
             print(f"  route {name} failed: {e}", flush=True)
             for label in steps.labels:
                 if self.wanted(label) and label not in (r[0] for r in self.rows):
-                    self.rows.append((label, None, None, None, f"failed: {e}"))
+                    self.rows.append((label, None, None, None, None, f"failed: {e}"))
                     print("ROW " + json.dumps(self.rows[-1]), flush=True)
         finally:
             session.close()
@@ -265,13 +271,14 @@ class Bench:
         print()
         print(f"wake-ups and CPU over {self.options.seconds:g} s in each window ({self.options.build}; "
               "sound to the dummy driver)")
-        print(f"{'':42}{'wake-ups/s':>11}{'w/o audio':>11}{'CPU %':>8}   busiest threads (wake-ups/s)")
-        for label, total, quiet, cpu, who in self.rows:
+        print(f"{'':42}{'wake-ups/s':>11}{'w/o audio':>11}{'voluntary':>11}{'CPU %':>8}   busiest threads (wake-ups/s)")
+        for label, total, quiet, voluntary, cpu, who in self.rows:
             if total is None:
-                print(f"{label:42}{'-':>11}{'-':>11}{'-':>8}   {who}")
+                print(f"{label:42}{'-':>11}{'-':>11}{'-':>11}{'-':>8}   {who}")
             else:
-                print(f"{label:42}{total:11.1f}{quiet:11.1f}{cpu:8.2f}   {who}")
-        print("w/o audio: without the audio thread's own wake-ups (one per sound buffer); "
+                print(f"{label:42}{total:11.1f}{quiet:11.1f}{voluntary:11.1f}{cpu:8.2f}   {who}")
+        print("w/o audio: without the audio thread's own wake-ups (one per sound buffer); voluntary: of those, the "
+              "times a thread slept and woke (the rest are preemptions, which depend on the machine's load); "
               "action: a game that moves, where about 64 a second is the goal")
 
 
