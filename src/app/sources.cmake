@@ -6,4 +6,5 @@ parlevo_sources(
     about_form.cpp
     activity_routes.cpp
     program.cpp
+    caret_blink.cpp
 )
