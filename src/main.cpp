@@ -1,5 +1,7 @@
+#include "app/program_navigation.h"
 #include "app/start_up.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/qt_prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
@@ -16,11 +18,13 @@ int main(int argc, char** argv)
     WindowStyle::installFontSubstitutes();
 
     QtPrompts prompts;
+    ProgramNavigation navigation;
     AudioThread sound(AudioThread::libraryOpener(
         Folders::inFolder(Folders::programFolder(), QString::fromLatin1(AudioLibraryFile)),
         Folders::inFolder(Folders::programFolder(), QStringLiteral("sounds"))),
         AudioThread::Start::Later);
     Services::setPrompts(&prompts);
+    Services::setNavigation(&navigation);
     Services::setSound(&sound);
     setWaveMixer(&sound.mixer());
 
@@ -30,6 +34,7 @@ int main(int argc, char** argv)
 
     setWaveMixer(nullptr);
     Services::setSound(nullptr);
+    Services::setNavigation(nullptr);
     Services::setPrompts(nullptr);
     return result;
 }

@@ -3,7 +3,6 @@ parlevo_sources(
     start_up.cpp
     main_menu.cpp
     list_chooser.cpp
-    about_form.cpp
     activity_routes.cpp
-    program.cpp
+    program_navigation.cpp
 )

@@ -6,6 +6,7 @@ parlevo_sources(
     text_file.cpp
     folders.cpp
     services.cpp
+    navigation.cpp
     data_lock.cpp
     folder_roles.cpp
     french_collation.cpp

@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "support/doubles.h"
 #include "teacher/enable_disable.h"
 #include "teacher/manager.h"
@@ -68,7 +67,7 @@ TEST(ManagerWindow, ClearHighScoresAndLeaving)
 
     click(manager, "Quit Management");
     EXPECT_EQ(findWindow<Manager>(), nullptr);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST(EnableDisableWindow, BoxesFollowTheFileAndDoneWritesTenLines)

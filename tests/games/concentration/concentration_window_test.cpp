@@ -1,7 +1,6 @@
 #include "games/concentration/con_skill.h"
 #include "games/concentration/concentration_window.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
@@ -218,7 +217,7 @@ TEST_F(ConcentrationWindowTest, ListOfSevenPairsIsExplainedAndLeadsToTheMainMenu
     ASSERT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(d.prompts.shown[0].text, Concentration::TooShortText);
     QCoreApplication::processEvents();
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
     EXPECT_EQ(findWindow<Concentration>(), nullptr);
 }
 
