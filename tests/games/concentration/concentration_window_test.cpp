@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QAction>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +105,29 @@ TEST_F(ConcentrationWindowTest, SkillDialogOffersEvenValuesUpToTwoCardsAPairAndO
     EXPECT_EQ(game->game().cardCount(), 6);
     EXPECT_EQ(findWindow<ConSkill>(), nullptr);
     EXPECT_TRUE(chooser.isNull());  // closed (and gone) once the game opened
+}
+
+// "Page Principale" goes back to the main menu; "Quitter" and the close box end the program.
+TEST_F(ConcentrationWindowTest, WaysOut)
+{
+    const struct {
+        const char* how;
+        std::function<void(Concentration*)> leave;
+        QStringList navigation;
+    } cases[] = {
+        {"Page Principale", [](Concentration* w) { w->findChild<QAction*>("PagePrincipale")->trigger(); }, {"went home"}},
+        {"Quitter", [](Concentration* w) { w->findChild<QAction*>("Quitter")->trigger(); }, {"quit"}},
+        {"close box", [](Concentration* w) { w->close(); }, {"quit"}},
+    };
+    for (const auto& c : cases) {
+        scriptFourCardDeal();
+        Concentration* window = Concentration::openGame();
+        ASSERT_NE(window, nullptr) << c.how;
+        d.navigation.calls.clear();
+        c.leave(window);
+        EXPECT_EQ(d.navigation.calls, c.navigation) << c.how;
+        closeAllWindows();
+    }
 }
 
 TEST_F(ConcentrationWindowTest, FourCardGamePlayedToEncore)
