@@ -1,15 +1,22 @@
 #!/usr/bin/python3
 """Start-up time and memory of Parlevo beside a bare Qt Widgets window (the yardstick).
 
-    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPARLEVO_TESTS=OFF
-    cmake --build build/bench
-    bench/startup.py build/bench [--runs 7]
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPARLEVO_TESTS=OFF
+    cmake --build build/release
+    bench/startup.py build/release [--runs 9] [--before <older build folder>]
 
-Parlevo: from the launch (scripts/parlevo-launch in a fresh data folder, as ./run starts it) to the
-main menu "Parlevo!" mapped on the screen, the banner skipped by a key press as soon as it shows.
-Yardstick: from the launch to its window mapped. Both under the same Xvfb and private D-Bus session,
-runs alternating. Memory is the peak resident set (VmHWM) one second after the window showed.
-Prints the medians and the ratios.
+Parlevo is started as ./run and the installed `parlevo` start it, the executable itself, in each case:
+  fresh      a data folder that does not exist yet (the program makes and seeds it)
+  seeded     a folder that already holds the delivered files
+  sound off  a seeded folder whose settings turn the sound off
+  5 MB list  a seeded folder whose thelists.dat holds 200 lists of 600 pairs
+and measured from the start to the main menu "Parlevo!" mapped on the screen, the banner skipped by a
+key press as soon as it shows. The yardstick is measured from its start to its window mapped.
+With --before, an older build (its folder, for example one made from an older commit) is measured
+in the same run in the same cases, started as its own tree starts it (through its launcher script
+when that tree has one). All under one Xvfb and private D-Bus session; each round runs every
+program and case once, in an order rotated from round to round. Memory is the peak resident set
+(VmHWM) one second after the window showed. Prints the medians and the ratios to the yardstick.
 """
 
 import argparse
@@ -154,23 +161,80 @@ def run_once(command, env, screen, on_first_window, final_caption):
         stop(proc, grace=0.5)
 
 
+def source_tree_of(build):
+    """The source tree a CMake build folder was made from."""
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith("CMAKE_HOME_DIRECTORY:"):
+                return line.split("=", 1)[1].strip()
+    return None
+
+
+def big_list_file(lists=200, pairs=600):
+    """About 5 MB of lists: CR LF lines of plain French and English words."""
+    lines = []
+    for n in range(lists):
+        if n:
+            lines.append("<New List>")
+        lines.append(f"Liste num\u00e9ro {n + 1}")
+        for k in range(pairs):
+            lines.append(f"le mot fran\u00e7ais num\u00e9ro {n}-{k}")
+            lines.append(f"the English word number {n}-{k}")
+    return ("\r\n".join(lines) + "\r\n").encode("cp1252")
+
+
+CASES = ("fresh", "seeded", "sound off", "5 MB list")
+
+
+def prepare_folder(case, folder, defaults, big_list):
+    """The data folder for one run of `case`; `fresh` leaves it to be made by the program."""
+    if case == "fresh":
+        return
+    os.makedirs(folder)
+    for name in os.listdir(defaults):
+        shutil.copy(os.path.join(defaults, name), os.path.join(folder, name))
+    if case == "sound off":
+        settings = os.path.join(folder, "parlevo.dat")
+        with open(settings, "rb") as f:
+            text = f.read()
+        with open(settings, "wb") as f:
+            f.write(text.replace(b"Sound On", b"Sound Off"))
+    elif case == "5 MB list":
+        with open(os.path.join(folder, "thelists.dat"), "wb") as f:
+            f.write(big_list)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("build", nargs="?", default=os.path.join(SOURCE, "build", "bench"))
-    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("build", nargs="?", default=os.path.join(SOURCE, "build", "release"))
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--before", help="an older build folder, measured in the same run")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
-    parlevo = os.path.join(build, "program", "parlevo")
     yardstick = os.path.join(build, "bench", "yardstick")
-    for path in (parlevo, yardstick):
+    builds = {"Parlevo": build}
+    if options.before:
+        builds["before"] = os.path.abspath(options.before)
+    for path in [os.path.join(b, "program", "parlevo") for b in builds.values()] + [yardstick]:
         if not os.access(path, os.X_OK):
-            sys.exit(f"{path} is missing: build {build} first (see the top of this script)")
+            sys.exit(f"{path} is missing: build it first (see the top of this script)")
 
+    # How each build is started: an older tree may have started the program through a launcher.
+    commands = {}
+    for label, folder in builds.items():
+        binary = os.path.join(folder, "program", "parlevo")
+        tree = source_tree_of(folder)
+        launcher = os.path.join(tree, "scripts", "parlevo-launch") if tree else ""
+        commands[label] = [launcher, binary] if os.access(launcher, os.X_OK) else [binary]
+
+    big_list = big_list_file()
     become_subreaper()
     root = tempfile.mkdtemp(prefix="parlevo-bench-")
     runtime = os.path.join(root, "runtime")
     os.makedirs(runtime, mode=0o700)
     xvfb = bus = None
+    measured = [(label, case) for label in builds for case in CASES] + [("yardstick", "")]
+    results = {m: [] for m in measured}
     try:
         xvfb, display = start_xvfb(subprocess.DEVNULL)
         env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
@@ -180,7 +244,6 @@ def main():
         bus, address = start_session_bus(env, subprocess.DEVNULL)
         env["DBUS_SESSION_BUS_ADDRESS"] = address
         screen = Screen(display)
-        launcher = os.path.join(SOURCE, "scripts", "parlevo-launch")
 
         def skip_banner(proc):
             banner = wait_for_window(screen, proc, "Parlevo")
@@ -189,14 +252,21 @@ def main():
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             return seen
 
-        results = {"Parlevo": [], "yardstick": []}
+        def yardstick_window(proc):
+            wait_for_window(screen, proc, "Yardstick")
+            return time.monotonic()
+
         for run in range(options.runs):
-            data = os.path.join(root, f"data{run}")
-            results["Parlevo"].append(run_once([launcher, parlevo], dict(env, PARLEVO_DATA_DIR=data), screen,
-                                               skip_banner, "Parlevo!"))
-            results["yardstick"].append(run_once([yardstick], env, screen,
-                                                 lambda proc: wait_for_window(screen, proc, "Yardstick") and time.monotonic(),
-                                                 "Yardstick"))
+            shift = run % len(measured)
+            for label, case in measured[shift:] + measured[:shift]:
+                if label == "yardstick":
+                    results[(label, case)].append(run_once([yardstick], env, screen, yardstick_window, "Yardstick"))
+                    continue
+                data = os.path.join(root, f"data-{label}-{CASES.index(case)}-{run}")
+                prepare_folder(case, data, os.path.join(builds[label], "program", "defaults"), big_list)
+                results[(label, case)].append(run_once(commands[label], dict(env, PARLEVO_DATA_DIR=data), screen,
+                                                       skip_banner, "Parlevo!"))
+                shutil.rmtree(data, ignore_errors=True)
     finally:
         for proc in (bus, xvfb):
             if proc is not None:
@@ -204,18 +274,18 @@ def main():
         reap_orphans()
         shutil.rmtree(root, ignore_errors=True)
 
-    print(f"start-up under Xvfb, median of {options.runs} runs ({build})")
-    print(f"{'':12}{'first window (ms)':>20}{'menu / window (ms)':>20}{'peak memory (MiB)':>20}")
+    print(f"start-up under Xvfb, median of {options.runs} interleaved runs")
+    for label, folder in builds.items():
+        print(f"  {label}: {' '.join(commands[label])}")
+    print(f"{'':22}{'first window (ms)':>18}{'main menu (ms)':>16}{'peak (MiB)':>12}{'time':>8}{'memory':>8}")
     medians = {}
-    for name, runs in results.items():
-        f = statistics.median(r[0] for r in runs) * 1000
-        t = statistics.median(r[1] for r in runs) * 1000
-        m = statistics.median(r[2] for r in runs) / 1024
-        medians[name] = (t, m)
-        print(f"{name:12}{f:20.0f}{t:20.0f}{m:20.1f}")
-    (pt, pm), (yt, ym) = medians["Parlevo"], medians["yardstick"]
-    print(f"{'ratio':12}{'':20}{pt / yt:19.2f}x{pm / ym:19.2f}x   (goal: within 1.5x on both)")
-    print("first window: Parlevo's banner, the yardstick's only window; menu: Parlevo's main menu")
+    for key, runs in results.items():
+        medians[key] = tuple(statistics.median(r[i] for r in runs) for i in range(3))
+    _, yt, ym = medians[("yardstick", "")]
+    for (label, case), (f, t, m) in medians.items():
+        name = f"{label} {case}".strip()
+        print(f"{name:22}{f * 1000:18.0f}{t * 1000:16.0f}{m / 1024:12.1f}{t / yt:7.2f}x{m / ym:7.2f}x")
+    print("first window: Parlevo's banner, the yardstick's only window; ratios to the yardstick")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 # Installing Parlevo: the executable and everything it loads beside it live in one program folder,
-# <prefix>/lib/parlevo; `parlevo` on the PATH is the launcher that seeds the user's data folder.
+# <prefix>/lib/parlevo; `parlevo` on the PATH is a link to the executable there, which finds that folder
+# through the link.
 include(GNUInstallDirs)
 
 set(PARLEVO_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/parlevo)
@@ -7,13 +8,10 @@ install(TARGETS parlevo parlevo_audio RUNTIME DESTINATION ${PARLEVO_INSTALL_DIR}
 install(DIRECTORY ${PARLEVO_PROGRAM_DIR}/images ${PARLEVO_PROGRAM_DIR}/sounds ${PARLEVO_PROGRAM_DIR}/defaults
         DESTINATION ${PARLEVO_INSTALL_DIR})
 
-# The launcher, pointed at the installed program folder.
-install(CODE "
-  file(READ \"${CMAKE_SOURCE_DIR}/scripts/parlevo-launch\" launcher)
-  string(REPLACE \"# INSTALLED_PROGRAM=\" \"installed_program=\${CMAKE_INSTALL_PREFIX}/${PARLEVO_INSTALL_DIR}/parlevo\" launcher \"\${launcher}\")
-  file(WRITE \"${CMAKE_BINARY_DIR}/parlevo-launcher\" \"\${launcher}\")
-")
-install(PROGRAMS ${CMAKE_BINARY_DIR}/parlevo-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME parlevo)
+# A relative link, so the package may be unpacked under any prefix.
+file(RELATIVE_PATH parlevo_link_target /${CMAKE_INSTALL_BINDIR} /${PARLEVO_INSTALL_DIR}/parlevo)
+file(CREATE_LINK ${parlevo_link_target} ${CMAKE_BINARY_DIR}/parlevo-link SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/parlevo-link DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME parlevo)
 
 # The administrator's tool for a classroom's shared folder, pointed at the installed delivered files.
 install(CODE "

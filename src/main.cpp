@@ -1,5 +1,7 @@
+#include "app/caret_blink.h"
 #include "app/program_navigation.h"
 #include "app/start_up.h"
+#include "platform/data_folder_setup.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/qt_prompts.h"
@@ -12,13 +14,27 @@
 
 int main(int argc, char** argv)
 {
+    // Painted parts go to the X server through its socket instead of shared memory: for an image in
+    // shared memory the server answers when it has copied it, which wakes the program twice more for
+    // every frame of a game (the X reader thread, then the main thread). What a frame changes is small;
+    // a whole window goes through the socket only when it is first shown or resized.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlevo"));
     QApplication::setQuitOnLastWindowClosed(true);
     WindowStyle::installFontSubstitutes();
+    const CaretBlink caretBlink;
 
     QtPrompts prompts;
     ProgramNavigation navigation;
+    // The data folder is made, given the delivered files it lacks and entered before any window:
+    // without one there is nowhere to read lists from or keep scores in.
+    QString folderError;
+    if (!DataFolderSetup::setUp(Folders::programFolder(), &folderError)) {
+        prompts.ok(QStringLiteral("Parlevo"), folderError);
+        return 1;
+    }
     AudioThread sound(AudioThread::libraryOpener(
         Folders::inFolder(Folders::programFolder(), QString::fromLatin1(AudioLibraryFile)),
         Folders::inFolder(Folders::programFolder(), QStringLiteral("sounds"))),

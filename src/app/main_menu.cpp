@@ -192,11 +192,13 @@ void First::buildTiles()
         WindowStyle::setTextColour(caption, 0x00000000);
         caption->setGeometry(Twips::rect(45, 45, kTileWidth - 90, kTileHeight - 90));
 
+        // Both ends show one picture, read once and shared.
+        const QPixmap picture = WindowStyle::picture(QStringLiteral("tile%1.gif").arg(i));
         for (int end = 0; end < 2; ++end) {
             auto* icon = new QLabel(tile);
             icon->setObjectName(QStringLiteral("TileIcon(%1)").arg(i * 2 + end));
             icon->setAccessibleName(QStringLiteral("ic\u00F4ne ") + captionText);
-            icon->setPixmap(WindowStyle::picture(QStringLiteral("tile%1.gif").arg(i)));
+            icon->setPixmap(picture);
             icon->setScaledContents(true);
             icon->setGeometry(Twips::rect(end == 0 ? 105 : kTileWidth - 465, 165, 360, 360));
         }
@@ -244,7 +246,7 @@ void First::load()
     state.SoundOn = SettingsFile::readSoundOn(state.DataFolder);
 
     // A missing or empty list file counts as one holding no lists; a list named "No Lists" is a list.
-    noLists_->setVisible(WordListFile::holdsNoList(WordListFile::read(WordListFile::pathIn(state.DataFolder))));
+    noLists_->setVisible(WordListFile::fileHoldsNoList(WordListFile::pathIn(state.DataFolder)));
 
     QString error;
     bool created = true;

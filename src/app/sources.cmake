@@ -5,4 +5,5 @@ parlevo_sources(
     list_chooser.cpp
     activity_routes.cpp
     program_navigation.cpp
+    caret_blink.cpp
 )

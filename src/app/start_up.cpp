@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 
 #include "app/main_menu.h"
-#include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -79,7 +78,7 @@ Splash::Splash(BlackBack* backdrop)
     canvas_.fill(Qt::transparent);
 
     // The picture is painted under the canvas, so the name draws over it.
-    picture_ = QPixmap(Folders::imagePath(QStringLiteral("splashback.jpg")));
+    picture_ = WindowStyle::picture(QStringLiteral("splashback.jpg"));
 
     static const char* const kLetters[8] = {"S", "O", "F", "T", "W", "A", "R", "E"};
     static const QPoint kCorners[8] = {{124, 148}, {154, 156}, {196, 160}, {232, 164},

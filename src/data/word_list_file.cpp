@@ -159,6 +159,21 @@ bool holdsNoList(const QStringList& lines)
     return std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) { return line.isEmpty() || line == Separator; });
 }
 
+bool fileHoldsNoList(const QString& path)
+{
+    TextFile::LineReader reader(path);
+    const std::optional<QString> first = reader.next();
+    if (!first)
+        return true;
+    if (*first == NoLists)
+        return !reader.next();
+    for (std::optional<QString> line = first; line; line = reader.next()) {
+        if (!line->isEmpty() && *line != Separator)
+            return false;
+    }
+    return true;
+}
+
 QList<int> nameLines(const LineViews& lines)
 {
     QList<int> result;

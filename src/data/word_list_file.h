@@ -85,6 +85,9 @@ void storePairs(const Pairs& pairs, AppState& state);
 // Whether the file's lines hold no list at all: exactly the single line "No Lists" (a list of that
 // name with pairs is a list like any other), no lines, or nothing but blank lines and separators.
 bool holdsNoList(const QStringList& lines);
+// The same for the file at `path` (missing or unreadable: no list), read only as far as the answer
+// needs, which for a file of lists is its first line: the main menu asks on every start.
+bool fileHoldsNoList(const QString& path);
 
 // Indices of the lines that are list names: line 0 and every line that follows a separator, leaving
 // out names longer than MaxNameLength.

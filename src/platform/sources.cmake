@@ -5,6 +5,7 @@ parlevo_sources(
     random.cpp
     text_file.cpp
     folders.cpp
+    data_folder_setup.cpp
     services.cpp
     navigation.cpp
     data_lock.cpp

@@ -225,6 +225,127 @@ std::optional<QStringList> readLines(const QString& path)
     return splitLines(*text);
 }
 
+LineReader::LineReader(const QString& path, qsizetype chunkSize) : file_(path), chunkSize_(std::max<qsizetype>(chunkSize, 1))
+{
+    if (!file_.open(QIODevice::ReadOnly))
+        return;
+    while (buffer_.size() < 3 && readChunk()) {
+    }
+    if (buffer_.startsWith("\xEF\xBB\xBF")) {
+        encoding_ = Encoding::Utf8;
+        lineStart_ = 3;
+    } else if (buffer_.startsWith("\xFF\xFE")) {
+        encoding_ = Encoding::Utf16LE;
+        lineStart_ = unit_ = 2;
+    } else if (buffer_.startsWith("\xFE\xFF")) {
+        encoding_ = Encoding::Utf16BE;
+        lineStart_ = unit_ = 2;
+    }
+    scanned_ = lineStart_;
+}
+
+bool LineReader::readChunk()
+{
+    if (atEnd_ || !file_.isOpen())
+        return false;
+    const qsizetype held = buffer_.size();
+    buffer_.resize(held + chunkSize_);
+    const qint64 got = file_.read(buffer_.data() + held, chunkSize_);
+    buffer_.resize(held + std::max<qint64>(got, 0));
+    atEnd_ = got <= 0;
+    return !atEnd_;
+}
+
+namespace {
+// The CR or LF whose character unit starts at `at`, or NUL for any other character.
+char lineEndAt(const QByteArray& bytes, qsizetype at, int unit, bool bigEndian)
+{
+    char low = bytes.at(at);
+    if (unit == 2) {
+        const char high = bigEndian ? low : bytes.at(at + 1);
+        if (high != 0)
+            return 0;
+        low = bigEndian ? bytes.at(at + 1) : low;
+    }
+    return low == '\r' || low == '\n' ? low : 0;
+}
+} // namespace
+
+std::optional<QString> LineReader::next()
+{
+    const bool bigEndian = encoding_ == Encoding::Utf16BE;
+    for (;;) {
+        qsizetype at = scanned_;
+        char end = 0;
+        for (; at + unit_ <= buffer_.size(); at += unit_) {
+            if ((end = lineEndAt(buffer_, at, unit_, bigEndian)) != 0)
+                break;
+        }
+        scanned_ = at;
+        if (end == 0 && readChunk())
+            continue;
+        if (end == 0 && lineStart_ >= buffer_.size())
+            return std::nullopt;
+        qsizetype after = end != 0 ? at + unit_ : buffer_.size();
+        if (end == '\r') {
+            // Whether an LF follows (CR LF is one line end) may only show in the next chunk.
+            if (after + unit_ > buffer_.size() && readChunk())
+                continue;
+            if (after + unit_ <= buffer_.size() && lineEndAt(buffer_, after, unit_, bigEndian) == '\n')
+                after += unit_;
+        }
+        const qsizetype lineEnd = end != 0 ? at : buffer_.size();  // the last line keeps an odd last byte
+        QString line = decodeLine(QByteArrayView(buffer_).sliced(lineStart_, lineEnd - lineStart_));
+        lineStart_ = scanned_ = after;
+        if (lineStart_ >= chunkSize_) {
+            buffer_.remove(0, lineStart_);
+            scanned_ = lineStart_ = 0;
+        }
+        return line;
+    }
+}
+
+QString LineReader::decodeLine(QByteArrayView bytes)
+{
+    QString line;
+    switch (encoding_) {
+    // An odd byte at the end of a UTF-16 file is dropped, as the whole-file reader drops it.
+    case Encoding::Utf16LE:
+        line = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+        break;
+    case Encoding::Utf16BE:
+        line = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
+        break;
+    case Encoding::Utf8:
+        line = QString::fromUtf8(bytes);
+        break;
+    case Encoding::Windows1252:
+        line = decodeWindows1252(bytes.toByteArray());
+        break;
+    case Encoding::Undecided:
+    case Encoding::Utf8Guessed: {
+        // Plain ASCII until the first line with a high byte settles the encoding, as for a whole file.
+        const auto firstHigh = std::find_if(bytes.cbegin(), bytes.cend(), isHigh) - bytes.cbegin();
+        if (firstHigh == bytes.size())
+            return QString::fromLatin1(bytes);
+        const QByteArray copy = bytes.toByteArray();
+        if (encoding_ == Encoding::Undecided)
+            encoding_ = startsLikeUtf8(copy, firstHigh) ? Encoding::Utf8Guessed : Encoding::Windows1252;
+        if (encoding_ == Encoding::Utf8Guessed) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            line = utf8.decode(copy);
+            if (utf8.hasError())
+                encoding_ = Encoding::Windows1252;
+        }
+        if (encoding_ == Encoding::Windows1252)
+            line = decodeWindows1252(copy);
+        break;
+    }
+    }
+    compose(line);
+    return line;
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, FolderRoles::FileRole role)
 {
     // Every step is checked: a full disk may take the data at the write, at the flush or only when

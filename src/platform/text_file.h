@@ -3,6 +3,7 @@
 #include "platform/folder_roles.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -33,6 +34,38 @@ QByteArray encodeLinesUtf8(const QStringList& lines);
 // nullopt when the file cannot be opened.
 std::optional<QString> readText(const QString& path);
 std::optional<QStringList> readLines(const QString& path);
+
+// A file read a line at a time, for a question the first lines answer: it holds a chunk of the file
+// and the line being returned, never the whole file. Lines are split and decoded as readLines does,
+// with one difference a whole-file reader alone can avoid: in a file without a byte-order mark whose
+// first non-ASCII text is UTF-8, a line that is not valid UTF-8 is read as Windows-1252, and so is
+// every line after it, while readLines then reads the whole file as Windows-1252.
+class LineReader {
+public:
+    explicit LineReader(const QString& path, qsizetype chunkSize = 16 * 1024);
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Whether the file could be opened; one that cannot has no lines.
+    bool isOpen() const { return file_.isOpen(); }
+    // The next line, or nullopt after the last one.
+    std::optional<QString> next();
+
+private:
+    enum class Encoding { Undecided, Windows1252, Utf8, Utf8Guessed, Utf16LE, Utf16BE };
+
+    bool readChunk();
+    QString decodeLine(QByteArrayView bytes);
+
+    QFile file_;
+    qsizetype chunkSize_;
+    QByteArray buffer_;
+    qsizetype lineStart_ = 0;  // where the next line begins in buffer_
+    qsizetype scanned_ = 0;    // how far buffer_ is known to hold no line end
+    int unit_ = 1;             // bytes per character unit: 2 in UTF-16
+    Encoding encoding_ = Encoding::Undecided;
+    bool atEnd_ = false;
+};
 
 // On failure returns false and, when error is given, a sentence for the user.
 // The written file's permissions follow its role in its folder (platform/folder_roles.h).

@@ -152,9 +152,35 @@ TEST(ListIndex, FileWithoutAList)
         {L({"No Lists", "le chat", "cat"}), false},  // a list that is named "No Lists"
         {L({"No Lists", "<New List>", "B"}), false},
         {L({"", "x", "y"}), false},
+        {L({"No Lists", ""}), false},
+        {L({"", "", "", "<New List>", "", "Les couleurs"}), false},
     };
-    for (const auto& c : cases)
+    // The main menu asks the file itself, reading no further than it must; the answer is the same.
+    Doubles d;
+    const QString path = d.path(QStringLiteral("thelists.dat"));
+    for (const auto& c : cases) {
         EXPECT_EQ(WordListFile::holdsNoList(c.lines), c.none) << c.lines.join('|').toStdString();
+        d.writeLines(QStringLiteral("thelists.dat"), c.lines);
+        EXPECT_EQ(WordListFile::fileHoldsNoList(path), c.none) << c.lines.join('|').toStdString();
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool none;
+    } files[] = {
+        {"no line end after the last line", "No Lists", true},
+        {"blank lines with bare LF and CR", "\n\r\n\r<New List>\n", true},
+        {"UTF-16 with its mark", QByteArray("\xFF\xFEN\0o\0 \0L\0i\0s\0t\0s\0\r\0\n\0", 20), true},
+        {"a UTF-16 list", QByteArray("\xFF\xFE" "A\0\r\0\n\0b\0\r\0\n\0", 14), false},
+        {"not a list file at all", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+    };
+    for (const auto& f : files) {
+        d.writeFile(QStringLiteral("thelists.dat"), f.bytes);
+        EXPECT_EQ(WordListFile::fileHoldsNoList(path), f.none) << f.what;
+        EXPECT_EQ(WordListFile::holdsNoList(WordListFile::read(path)), f.none) << f.what;
+    }
+    QFile::remove(path);
+    EXPECT_TRUE(WordListFile::fileHoldsNoList(path)) << "a missing file";
 }
 
 TEST(ListIndex, NamesAndWordCount)

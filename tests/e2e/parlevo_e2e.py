@@ -16,7 +16,7 @@ keys are typed with xdotool. Every wait polls against a generous deadline; nothi
         run_journey(journey)
 
 Each session owns its own Xvfb (a free display chosen at run time), a private D-Bus session with the
-accessibility bus, a fresh data folder seeded by scripts/parlevo-launch, and the program; all of them
+accessibility bus, a fresh data folder (which the program seeds), and the program; all of them
 are ended when the journey ends, whether it passed or not. See README.md beside this file.
 """
 
@@ -526,14 +526,13 @@ RESOLUTION_BOX = "Resolution!"
 class Session:
     """Xvfb + private D-Bus with the accessibility bus + the program in a fresh data folder."""
 
-    def __init__(self, program_dir, shots_dir, source_dir, screen=(800, 600), wm=False):
+    def __init__(self, program_dir, shots_dir, screen=(800, 600), wm=False):
         self.screen = screen
         self.wm = wm
         self.window_manager = None
         self.menus_seen = set()
         self.program_dir = os.path.abspath(program_dir)
         self.shots_dir = os.path.abspath(shots_dir)
-        self.source_dir = os.path.abspath(source_dir)
         self.root = tempfile.mkdtemp(prefix="parlevo-e2e-")
         self.data_dir = os.path.join(self.root, "data")
         self.runtime_dir = os.path.join(self.root, "runtime")
@@ -611,7 +610,8 @@ class Session:
 
     def start_program(self, files=None, args=()):
         """Writes `files` ({name: text or bytes}) into the data folder, then starts the program
-        through the launcher, which seeds the folder with the delivered files still missing."""
+        itself, as the installed `parlevo` starts it; it seeds the folder with the delivered files
+        still missing."""
         for name, content in (files or {}).items():
             mode = "wb" if isinstance(content, bytes) else "w"
             with open(os.path.join(self.data_dir, name), mode, **({} if mode == "wb" else {"newline": ""})) as f:
@@ -625,13 +625,12 @@ class Session:
                    # leaks are the unit tests' business; a whole run holds the system libraries' own
                    ASAN_OPTIONS="detect_leaks=0",
                    UBSAN_OPTIONS="print_stacktrace=1")
-        launcher = os.path.join(self.source_dir, "scripts", "parlevo-launch")
         binary = os.path.join(self.program_dir, "parlevo")
         self.program_log = open(self.program_log_path, "w")
-        self.program = subprocess.Popen([launcher, binary, *args], env=env, stdin=subprocess.DEVNULL,
+        self.program = subprocess.Popen([binary, *args], env=env, stdin=subprocess.DEVNULL,
                                         stdout=self.program_log, stderr=subprocess.STDOUT,
                                         start_new_session=True, preexec_fn=_die_with_parent)
-        self.pid = self.program.pid  # the launcher execs the program: same process
+        self.pid = self.program.pid
         self.log(f"started {binary} (pid {self.pid}) in {self.data_dir}")
 
     # -- the accessibility tree
@@ -835,7 +834,7 @@ class Session:
         return read_lines(self.data_path(name))
 
     def delivered(self, name):
-        """Path of a delivered default file (what the launcher seeds a fresh folder with)."""
+        """Path of a delivered default file (what the program seeds a fresh folder with)."""
         return os.path.join(self.program_dir, "defaults", name)
 
     # -- the end
@@ -932,11 +931,10 @@ def reap_orphans():
 def run_journey(journey, files=None, args=(), start=True):
     """Runs `journey(session)` in a fresh environment and exits with 0 when it passes.
 
-    files: {name: text} written into the data folder before the launcher seeds the rest.
+    files: {name: text} written into the data folder before the program seeds the rest.
     args: command-line arguments for the program. start=False leaves starting to the journey
     (session.start_program(...)).
-    Command line: --program-dir (the built program folder), --shots (where screenshots go),
-    --source-dir (the source tree, for scripts/parlevo-launch).
+    Command line: --program-dir (the built program folder), --shots (where screenshots go).
     """
     script = os.path.abspath(sys.argv[0])
     here = os.path.dirname(script)
@@ -945,7 +943,6 @@ def run_journey(journey, files=None, args=(), start=True):
     parser.add_argument("--program-dir", default=os.environ.get("PARLEVO_PROGRAM_DIR",
                         os.path.join(here, "..", "..", "build", "dev", "program")))
     parser.add_argument("--shots", default=None)
-    parser.add_argument("--source-dir", default=os.path.join(here, "..", ".."))
     parser.add_argument("--screen", default="800x600", help="the screen's size, WIDTHxHEIGHT")
     parser.add_argument("--wm", action="store_true",
                         help="run under a window manager (openbox) with a panel margin at the top")
@@ -955,7 +952,7 @@ def run_journey(journey, files=None, args=(), start=True):
     shots = options.shots or os.path.join(tempfile.gettempdir(), "parlevo-e2e-shots", name + suffix)
 
     become_subreaper()
-    session = Session(options.program_dir, shots, options.source_dir, screen, options.wm)
+    session = Session(options.program_dir, shots, screen, options.wm)
 
     def on_signal(signum, _frame):
         raise KeyboardInterrupt(f"signal {signum}")

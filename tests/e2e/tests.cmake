@@ -11,7 +11,6 @@ function(parlevo_add_journey test journey shots)
   add_test(NAME ${test}
     COMMAND /usr/bin/python3 ${journey}
       --program-dir ${PARLEVO_PROGRAM_DIR}
-      --source-dir ${CMAKE_SOURCE_DIR}
       --shots ${CMAKE_BINARY_DIR}/e2e-shots/${shots}
       ${ARGN})
   set_tests_properties(${test} PROPERTIES

@@ -61,6 +61,60 @@ TEST(TextFile, ReadsUtf16WithAByteOrderMark)
     EXPECT_EQ(TextFile::splitLines(TextFile::decode(be)), lines);
 }
 
+namespace {
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+} // namespace
+
+// Read a line at a time, in chunks of every size down to a byte (so that a CR LF, a character or a
+// byte-order mark falls across two chunks), a file gives the lines the whole-file reader gives.
+TEST(TextFile, LineReaderGivesTheLinesOfTheWholeFile)
+{
+    const QString accents = QString::fromUtf8("Été\r\nl'œuf ≠ 🥚\r\n\r\nfin");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"every line end", "a\rb\nc\r\n\r\n\r\rd"},
+        {"blank lines only", "\r\n\r\n"},
+        {"no line end at the end", "Les couleurs\r\nrouge\r\nred"},
+        {"Windows-1252", "caf\xE9\r\n\x9C\x80\r\n"},
+        {"Windows-1252 after ASCII lines", "one\r\ntwo\r\ncaf\xE9 cr\xE8me\r\n"},
+        {"UTF-8", "caf\xC3\xA9\r\nE\xCC\x81t\xC3\xA9\r\n"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFplain\r\n\xC3\xA9\r\n"},
+        {"UTF-16, little end first", utf16(accents, false)},
+        {"UTF-16, big end first", utf16(accents, true)},
+        {"UTF-16 cut short", utf16(QStringLiteral("ab\r\nc"), false) + "x"},
+        {"only a mark", "\xFF\xFE"},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        d.writeFile(QStringLiteral("lines.txt"), c.bytes);
+        const QStringList expected = TextFile::readLines(d.path(QStringLiteral("lines.txt"))).value();
+        for (const qsizetype chunk : {1, 2, 3, 5, 16 * 1024}) {
+            TextFile::LineReader reader(d.path(QStringLiteral("lines.txt")), chunk);
+            ASSERT_TRUE(reader.isOpen());
+            QStringList lines;
+            while (const auto line = reader.next())
+                lines.append(*line);
+            EXPECT_EQ(lines, expected) << c.what << ", chunks of " << chunk;
+            EXPECT_FALSE(reader.next()) << c.what;
+        }
+    }
+    TextFile::LineReader missing(QStringLiteral("/nonexistent/lines.txt"));
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_FALSE(missing.next());
+}
+
 TEST(TextFile, DecomposedAccentsAreComposed)
 {
     // e + combining acute, from UTF-8 with and without a byte-order mark, and from UTF-16.

@@ -15,7 +15,6 @@ fi
 worker_built=$1
 setup=$2
 program=$3
-launcher=$(dirname "$setup")/parlevo-launch
 
 tag=pv$$
 teacher=${tag}prof
@@ -126,16 +125,16 @@ mv "$folder/parlevo.dat" "$work/parlevo.dat.kept"
 check "a student's main menu" as "$student" "$worker" menu "$folder"
 check "no settings file made by a student" [ ! -e "$folder/parlevo.dat" ]
 check "the gate stays closed without settings" [ "$(as "$student" "$worker" gate "$folder")" = Unusable ]
-# Nor does a student's launcher put the delivered ones there; the teacher's does, as the teacher's alone.
-mkdir -m 0755 "$work/program"
-cp -r "$program/defaults" "$work/program/defaults"
-printf '#!/bin/sh\nexit 0\n' >"$work/program/parlevo"
-chmod -R a+rX "$work/program"
-chmod 0755 "$work/program/parlevo"
-check "a student's launcher" as "$student" env PARLEVO_DATA_DIR="$folder" bash "$launcher" "$work/program/parlevo"
-check "no settings file put there by a student's launcher" [ ! -e "$folder/parlevo.dat" ]
-check "the teacher's launcher" as "$teacher" env PARLEVO_DATA_DIR="$folder" bash "$launcher" "$work/program/parlevo"
-check "the teacher's launcher puts the settings, the teacher's alone" [ "$(mode_of "$folder/parlevo.dat")" = "644 $teacher" ]
+# Nor does a student's copy put the delivered ones there as it starts; the teacher's does, as the
+# teacher's alone, even through a link of the student's own that leads to the folder.
+mkdir -m 0755 "$work/student-home"
+chown "$student" "$work/student-home"
+as "$student" ln -s "$folder" "$work/student-home/classroom"
+check "a student's start" as "$student" env PARLEVO_DATA_DIR="$folder" "$worker" setup
+check "a student's start through a link" as "$student" env PARLEVO_DATA_DIR="$work/student-home/classroom" "$worker" setup
+check "no settings file put there by a student's start" [ ! -e "$folder/parlevo.dat" ]
+check "the teacher's start" as "$teacher" env PARLEVO_DATA_DIR="$folder" "$worker" setup
+check "the teacher's start puts the settings, the teacher's alone" [ "$(mode_of "$folder/parlevo.dat")" = "644 $teacher" ]
 rm "$folder/parlevo.dat"
 check "the teacher's main menu" as "$teacher" "$worker" menu "$folder"
 check "the teacher's copy makes the settings, the teacher's alone" [ "$(mode_of "$folder/parlevo.dat")" = "644 $teacher" ]

@@ -10,10 +10,13 @@
 //                                    made and deleted, backup, restore, switches, clearing the scores
 //   stress_worker menu <folder>      the main menu's: the settings and score files made when missing
 //   stress_worker gate <folder>      prints what the password gate finds: Ready, Unusable or Untrusted
+//   stress_worker setup              the start's: the data folder chosen from the environment made,
+//                                    given the delivered files it lacks and entered
 // The delivered files come from $PARLEVO_PROGRAM_FOLDER/defaults.
 #include "data/high_scores.h"
 #include "data/settings_file.h"
 #include "data/word_list_file.h"
+#include "platform/data_folder_setup.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "teacher/list_backup.h"
@@ -135,6 +138,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     Folders::setProgramFolder(qEnvironmentVariable("PARLEVO_PROGRAM_FOLDER"));
+    if (args.size() == 2 && args.at(1) == QLatin1String("setup")) {
+        QString error;
+        return DataFolderSetup::setUp(Folders::programFolder(), &error) ? 0 : fail(error);
+    }
     if (args.size() == 3) {
         const QString folder = args.at(2);
         if (args.at(1) == QLatin1String("teacher"))

@@ -472,9 +472,13 @@ void RockCrusher::tooLong()
 void RockCrusher::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (screen_)
-        p.drawImage(event->rect(), screen_->image, event->rect());
-    else
+    if (screen_) {
+        // Each changed part on its own: the rocks and the ship are small, but the box around all of
+        // them is most of the window, and copying that every frame costs far more (Qt splits a copy
+        // that big across its worker threads, which wakes each of them every frame).
+        for (const QRect& r : event->region())
+            p.drawImage(r, screen_->image, r);
+    } else
         p.fillRect(event->rect(), Qt::black);
     dirty_ = QRegion();
 }

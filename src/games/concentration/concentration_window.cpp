@@ -253,6 +253,8 @@ void Concentration::showFeedback()
     tries_->setAccessibleName(tries);
 
     if (game_.won()) {
+        // The time shown is final: the clock has nothing more to count until the next deal.
+        clock_->stop();
         feedbackButton_->setText(Won);
         feedbackButton_->setFont(WindowStyle::serif(12));
         winPicture_->show();

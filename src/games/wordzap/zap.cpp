@@ -145,7 +145,8 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
 
     vanishClock_ = new Timer(this, state.GameSpeed, false);
     connect(vanishClock_, &Timer::timeout, this, &Zap::vanishTick);
-    flashClock_ = new Timer(this, 30, true);
+    // Runs only while a hit message flashes.
+    flashClock_ = new Timer(this, 30, false);
     connect(flashClock_, &Timer::timeout, this, &Zap::flashTick);
     gameClock_ = new Timer(this, 1000, false);
     connect(gameClock_, &Timer::timeout, this, &Zap::secondTick);
@@ -258,6 +259,7 @@ void Zap::dismissResult()
 {
     result_->hide();
     missed_ = false;
+    flashClock_->stop();
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         targets_[k]->hide();
         backdrops_[k]->hide();
@@ -314,11 +316,13 @@ void Zap::scoreHit()
     result_->show();
     result_->raise();
     missed_ = false;
+    flashClock_->start();
 }
 
 void Zap::scoreMiss()
 {
     vanishClock_->stop();
+    flashClock_->stop();
     missed_ = true;
     game_->miss();
     scoreLabel_->setText(game_->scoreText());

@@ -178,6 +178,9 @@ TEST_F(ConcentrationWindowTest, FourCardGamePlayedToEncore)
     EXPECT_TRUE(child(window, QStringLiteral("Face(1)"))->isVisible());
     window->findChild<Timer*>(QStringLiteral("WinTimer"))->trigger();
     EXPECT_FALSE(child(window, QStringLiteral("Face(1)"))->isVisible());
+    // Waiting on the win, the window runs no timer at all.
+    for (const Timer* timer : window->findChildren<Timer*>())
+        EXPECT_FALSE(timer->isEnabled()) << qPrintable(timer->objectName());
 
     // Dismissing the win places the score, and the table's OK asks "Encore?".
     d.prompts.type(QStringLiteral("ABC"));

@@ -104,6 +104,8 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
     EXPECT_EQ(d.sound.calls, QStringList{QStringLiteral("effect ricochet.wav")});
     EXPECT_EQ(text(zap, "ScoreLabel"), "Score:  0000");
     EXPECT_FALSE(zap->gameClock()->isEnabled());
+    // Nothing flashes behind the ready prompt: its clock does not run.
+    EXPECT_FALSE(zap->flashClock()->isEnabled());
 
     QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
     EXPECT_TRUE(zap->targetsLive());
@@ -135,6 +137,7 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
     // Dismissing the result gives a new word behind the ready prompt.
     QTest::mouseClick(result, Qt::LeftButton);
     EXPECT_FALSE(result->isVisible());
+    EXPECT_FALSE(zap->flashClock()->isEnabled());
     EXPECT_TRUE(child(zap, "ReadyLabel")->isVisible());
     EXPECT_FALSE(child(zap, "Target(2)")->isVisible());
     EXPECT_EQ(appState().CurrentFrench, "poisson");
@@ -154,6 +157,7 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
     EXPECT_EQ(result->text(), "Non! Le mot \u00E9tait  --poisson--");
     EXPECT_EQ(text(zap, "ScoreLabel"), "Score:  0");
     EXPECT_FALSE(zap->targetsLive());
+    EXPECT_FALSE(zap->flashClock()->isEnabled());  // a miss message keeps its colour
     const QColor missColour = result->palette().color(QPalette::Window);
     zap->flashClock()->trigger();
     EXPECT_EQ(result->palette().color(QPalette::Window), missColour);
