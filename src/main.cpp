@@ -1,7 +1,9 @@
 #include "app/caret_blink.h"
+#include "app/program_navigation.h"
 #include "app/start_up.h"
 #include "platform/data_folder_setup.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/qt_prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
     const CaretBlink caretBlink;
 
     QtPrompts prompts;
+    ProgramNavigation navigation;
     // The data folder is made, given the delivered files it lacks and entered before any window:
     // without one there is nowhere to read lists from or keep scores in.
     QString folderError;
@@ -37,6 +40,7 @@ int main(int argc, char** argv)
         Folders::inFolder(Folders::programFolder(), QStringLiteral("sounds"))),
         AudioThread::Start::Later);
     Services::setPrompts(&prompts);
+    Services::setNavigation(&navigation);
     Services::setSound(&sound);
     setWaveMixer(&sound.mixer());
 
@@ -46,6 +50,7 @@ int main(int argc, char** argv)
 
     setWaveMixer(nullptr);
     Services::setSound(nullptr);
+    Services::setNavigation(nullptr);
     Services::setPrompts(nullptr);
     return result;
 }

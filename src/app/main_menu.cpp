@@ -1,16 +1,16 @@
 #include "app/main_menu.h"
 
-#include "app/about_form.h"
-#include "app/activity_table.h"
 #include "app/list_chooser.h"
-#include "app/program.h"
+#include "data/activity_table.h"
 #include "data/app_state.h"
 #include "data/data_folder_check.h"
 #include "data/high_scores.h"
 #include "data/settings_file.h"
 #include "data/word_list_file.h"
+#include "dialogs/about_form.h"
 #include "platform/data_lock.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -156,9 +157,14 @@ void First::buildToolbar()
         });
         row->addWidget(button);
     };
-    addButton(QStringLiteral("Professeur"), QStringLiteral("Add/Edit Word Lists"), [this] { openPasswordGate(this); });
+    addButton(QStringLiteral("Professeur"), QStringLiteral("Add/Edit Word Lists"), [this] {
+        openPasswordGate([menu = QPointer<First>(this)] {
+            if (menu)
+                menu->closeFromCode();
+        });
+    });
     addButton(QStringLiteral("Info"), QStringLiteral("About This Program"), [] { AboutForm::showAbout(); });
-    addButton(QStringLiteral("Quitter"), QStringLiteral("Quit"), [] { Program::quit(); });
+    addButton(QStringLiteral("Quitter"), QStringLiteral("Quit"), [] { Services::navigation().quit(); });
     row->addStretch();
     toolbar_ = bar;
 }
@@ -282,5 +288,5 @@ void First::closeEvent(QCloseEvent* event)
     StopMenuMusic();
     event->accept();
     if (!closingFromCode_)
-        Program::quit();
+        Services::navigation().quit();
 }

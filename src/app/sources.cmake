@@ -3,8 +3,7 @@ parlevo_sources(
     start_up.cpp
     main_menu.cpp
     list_chooser.cpp
-    about_form.cpp
     activity_routes.cpp
-    program.cpp
+    program_navigation.cpp
     caret_blink.cpp
 )

@@ -1,6 +1,6 @@
 #include "dialogs/error_notice.h"
 
-#include "app/main_menu.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
@@ -40,7 +40,7 @@ Error::Error(std::function<void()> afterOk, QWidget* parent) : QWidget(parent, Q
 Error* Error::showNotice(std::function<void()> afterOk)
 {
     if (!afterOk)
-        afterOk = &First::showMainMenu;
+        afterOk = [] { Services::navigation().showMainMenu(); };
     auto* notice = new Error(std::move(afterOk));
     notice->show();
     notice->activateWindow();

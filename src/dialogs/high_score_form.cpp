@@ -1,6 +1,6 @@
 #include "dialogs/high_score_form.h"
 
-#include "app/activity_table.h"
+#include "data/activity_table.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "platform/prompts.h"

@@ -5,4 +5,5 @@ parlevo_sources(
     accent_strip.cpp
     choose_a_list.cpp
     high_score_form.cpp
+    about_form.cpp
 )

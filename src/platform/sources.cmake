@@ -7,6 +7,7 @@ parlevo_sources(
     folders.cpp
     data_folder_setup.cpp
     services.cpp
+    navigation.cpp
     data_lock.cpp
     folder_roles.cpp
     french_collation.cpp

@@ -1,7 +1,6 @@
 #include "study/study_widgets.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
+#include "platform/navigation.h"
 #include "platform/window_style.h"
 #include "sound/sound_switch.h"
 
@@ -68,7 +67,7 @@ QMenu* addChoixMenu(QMainWindow* window, SoundSwitch** soundSwitch, const std::f
     QAction* home = menu->addAction(QStringLiteral("Page Principale"));
     home->setObjectName(QStringLiteral("PagePrincipale"));
     QObject::connect(home, &QAction::triggered, window, [window] {
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         window->close();
     });
     if (ownItems)
@@ -80,7 +79,7 @@ QMenu* addChoixMenu(QMainWindow* window, SoundSwitch** soundSwitch, const std::f
     *soundSwitch = sound;
     QAction* quitAction = menu->addAction(QStringLiteral("Quitter"));
     quitAction->setObjectName(QStringLiteral("Quitter"));
-    QObject::connect(quitAction, &QAction::triggered, window, [] { Program::quit(); });
+    QObject::connect(quitAction, &QAction::triggered, window, [] { Services::navigation().quit(); });
     return menu;
 }
 
@@ -108,7 +107,7 @@ void StudyOptionsWindow::addButtons(double points, double top, double quitLeft, 
 
 void StudyOptionsWindow::quit()
 {
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
     goOn();
 }
 

@@ -1,9 +1,9 @@
 #include "teacher/edit_list.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "data/word_list_file.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -188,7 +188,7 @@ void EditList::cancel()
 {
     if (!Services::prompts().yes(QStringLiteral("Quit?"), QStringLiteral("Quit without saving changes?")))
         return;
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
     closeFromCode();
 }
 
@@ -200,7 +200,7 @@ void EditList::saveAndQuit()
         save();
         break;
     case Prompts::Answer::No:
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         closeFromCode();
         break;
     default:
@@ -232,5 +232,5 @@ void EditList::save()
                                    .arg(openedListName_));
     }
     closeFromCode();
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
 }

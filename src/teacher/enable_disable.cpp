@@ -1,6 +1,6 @@
 #include "teacher/enable_disable.h"
 
-#include "app/activity_table.h"
+#include "data/activity_table.h"
 #include "data/settings_file.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"

@@ -1,9 +1,9 @@
 #include "teacher/make_new_list.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/accent_strip.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -184,7 +184,7 @@ void MakeNewList::quit()
         save();
         return;
     }
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
     closeFromCode();
 }
 
@@ -201,5 +201,5 @@ void MakeNewList::save()
         return;
     }
     closeFromCode();
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
 }

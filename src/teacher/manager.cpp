@@ -1,11 +1,10 @@
 #include "teacher/manager.h"
 
-#include "app/about_form.h"
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
+#include "dialogs/about_form.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
@@ -66,7 +65,7 @@ Manager::Manager(QWidget* parent) : TeacherWindow(parent)
              EnableDisable::showSwitches(this);
              hide();
          }},
-        {"Quit Management", [this] { goOnTo([] { First::showMainMenu(); }); }},
+        {"Quit Management", [this] { goOnTo([] { Services::navigation().showMainMenu(); }); }},
     };
     for (int column = 0; column < 2; ++column) {
         const Entry* entries = column == 0 ? left : right;
@@ -86,10 +85,10 @@ void Manager::buildMenuBar()
     go->setObjectName(QStringLiteral("Go"));
     QAction* exit = go->addAction(QStringLiteral("Exit List Management"));
     exit->setObjectName(QStringLiteral("ExitListManagement"));
-    connect(exit, &QAction::triggered, this, [this] { goOnTo([] { First::showMainMenu(); }); });
+    connect(exit, &QAction::triggered, this, [this] { goOnTo([] { Services::navigation().showMainMenu(); }); });
     QAction* quit = go->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("Quit"));
-    connect(quit, &QAction::triggered, this, [] { Program::quit(); });
+    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
     QAction* about = bar->addAction(QStringLiteral("About this Program"));
     about->setObjectName(QStringLiteral("AboutThisProgram"));
     connect(about, &QAction::triggered, this, [] { AboutForm::showAbout(); });

@@ -1,6 +1,5 @@
 #include "teacher/password_form.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/settings_file.h"
 #include "platform/prompts.h"
@@ -14,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -45,7 +45,7 @@ PasswordForm::PasswordForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     stored_ = TeacherAccess::readStoredPassword(appState().DataFolder);
 }
 
-PasswordForm* PasswordForm::showGate(QWidget* mainMenu)
+PasswordForm* PasswordForm::showGate(std::function<void()> closeMainMenu)
 {
     if (!loadedGate) {
         auto* gate = new PasswordForm;
@@ -67,7 +67,7 @@ PasswordForm* PasswordForm::showGate(QWidget* mainMenu)
                                "computer available to students, you should change the password to keep the files secure."));
         }
     }
-    loadedGate->mainMenu_ = mainMenu;
+    loadedGate->closeMainMenu_ = std::move(closeMainMenu);
     loadedGate->show();
     loadedGate->raise();
     loadedGate->activateWindow();
@@ -89,7 +89,7 @@ void PasswordForm::confirm()
     if (const auto line = PasswordStore::upgraded(stored_.line, typed))
         SettingsFile::rewriteLine(appState().DataFolder, 1, *line);
     Manager::showManager();
-    if (auto* menu = qobject_cast<First*>(mainMenu_.data()))
-        menu->closeFromCode();
+    if (closeMainMenu_)
+        closeMainMenu_();
     close();
 }

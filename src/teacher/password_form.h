@@ -2,8 +2,8 @@
 
 #include "teacher/teacher_access.h"
 
-#include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 
@@ -17,12 +17,13 @@ public:
 
     // Shows the gate over the main menu, loading it first unless it is only hidden. When the settings
     // file cannot be trusted or used, says why in a box instead and shows no gate (nullptr).
-    static PasswordForm* showGate(QWidget* mainMenu);
+    // `closeMainMenu` runs once the right password has opened Teacher Management.
+    static PasswordForm* showGate(std::function<void()> closeMainMenu);
 
     void confirm();
 
 private:
     QLineEdit* enterPassword_ = nullptr;
     TeacherAccess::StoredPassword stored_;
-    QPointer<QWidget> mainMenu_;
+    std::function<void()> closeMainMenu_;
 };

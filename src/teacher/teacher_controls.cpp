@@ -1,6 +1,6 @@
 #include "teacher/teacher_controls.h"
 
-#include "app/program.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -121,4 +121,4 @@ void TeacherWindow::closeEvent(QCloseEvent* event)
         closedByUser();
 }
 
-void TeacherWindow::closedByUser() { Program::quit(); }
+void TeacherWindow::closedByUser() { Services::navigation().quit(); }

@@ -2,4 +2,4 @@
 
 #include "teacher/password_form.h"
 
-void openPasswordGate(QWidget* mainMenu) { PasswordForm::showGate(mainMenu); }
+void openPasswordGate(std::function<void()> closeMainMenu) { PasswordForm::showGate(std::move(closeMainMenu)); }

@@ -1,6 +1,7 @@
 #pragma once
 
-class QWidget;
+#include <functional>
 
-// The main menu's "Professeur" button: opens the password gate over the menu.
-void openPasswordGate(QWidget* mainMenu);
+// The main menu's "Professeur" button: opens the password gate over the menu. `closeMainMenu` runs
+// when the right password opens Teacher Management.
+void openPasswordGate(std::function<void()> closeMainMenu);

@@ -2,12 +2,12 @@
 // through Qt's accessibility interfaces, the way a screen reader meets it: each control a person can
 // use or read must have a name to announce.
 
-#include "app/about_form.h"
 #include "app/list_chooser.h"
 #include "app/main_menu.h"
 #include "app/start_up.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
+#include "dialogs/about_form.h"
 #include "dialogs/choose_a_list.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/give_hint.h"
@@ -153,7 +153,7 @@ const Screen kScreens[] = {
          HighScoreForm::showTable();
      }},
     // The teacher's windows.
-    {"PasswordGate", "PasswordForm", [] { PasswordForm::showGate(First::showMainMenu()); }},
+    {"PasswordGate", "PasswordForm", [] { PasswordForm::showGate({}); }},
     {"Manager", "Manager", [] { Manager::showManager(); }},
     {"EnableDisable", "EnableDisable", [] { EnableDisable::showSwitches(Manager::showManager()); }},
     {"CreateList", "CreateList", [] { CreateList::showDialog(); }},

@@ -1,14 +1,22 @@
 #include "app/list_chooser.h"
 #include "app/main_menu.h"
+#include "app/program_navigation.h"
 #include "data/app_state.h"
+#include "dialogs/high_score_form.h"
+#include "platform/navigation.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "support/doubles.h"
+#include "teacher/manager.h"
+#include "teacher/password_form.h"
 
 #include <QDir>
 #include <QLabel>
-#include <functional>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +119,67 @@ TEST(MainMenu, TileClickRecordsTheActivityAndOpensTheChooser)
     EXPECT_NE(findWindow<ChooseList>(), nullptr);
     EXPECT_EQ(findWindow<First>(), nullptr);
     EXPECT_TRUE(d.sound.calls.contains("close music"));
+}
+
+// The menu ends the program from its "Quitter" button and its close box, but not when a tile or the
+// teacher gate closes it to go on elsewhere.
+TEST(MainMenu, QuitsOnlyWhenTheUserClosesIt)
+{
+    const struct {
+        const char* how;
+        std::function<void(Doubles&, First*)> close;
+        bool menuGone;  // "Quitter" leaves it to the end of the program
+        QStringList navigation;
+    } cases[] = {
+        {"Quitter", [](Doubles&, First* menu) { QTest::mouseClick(menu->findChild<QWidget*>("Quitter"), Qt::LeftButton); },
+         false, {"quit"}},
+        {"close box", [](Doubles&, First* menu) { menu->close(); }, true, {"quit"}},
+        {"tile", [](Doubles&, First* menu) { QTest::mouseClick(tileCaption(menu, 0), Qt::LeftButton); }, true, {}},
+        {"right password",
+         [](Doubles& d, First* menu) {
+             d.writeLines("parlevo.dat", {"Secret", "x", "Sound Off"});
+             QTest::mouseClick(menu->findChild<QWidget*>("Professeur"), Qt::LeftButton);
+             auto* gate = findWindow<PasswordForm>();
+             ASSERT_NE(gate, nullptr);
+             gate->findChild<QLineEdit*>("EnterPassword")->setText("secret");
+             gate->findChild<QPushButton*>("OK")->click();
+             EXPECT_NE(findWindow<Manager>(), nullptr);
+         },
+         true, {}},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        d.writeLines("thelists.dat", {"Animaux", "le chat", "cat"});
+        QPointer<First> menu = First::showMainMenu();
+        c.close(d, menu);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(menu.isNull(), c.menuGone) << c.how;
+        EXPECT_EQ(d.navigation.calls, c.navigation) << c.how;
+    }
+}
+
+// The program's own way home opens the real windows.
+TEST(ProgramNavigation, OpensTheMenuTheChooserAndTheTopTen)
+{
+    Doubles d;
+    d.writeLines("thelists.dat", {"Animaux", "le chat", "cat"});
+    ProgramNavigation program;
+    Services::setNavigation(&program);
+
+    program.showMainMenu();
+    EXPECT_NE(findWindow<First>(), nullptr);
+    closeAllWindows();
+    program.showListChooser();
+    EXPECT_NE(findWindow<ChooseList>(), nullptr);
+
+    appState().ActivityIndex = 4;
+    appState().ActivityName = "Safe Cracker";
+    d.prompts.type(QStringLiteral("Zo\u00E9"));
+    EXPECT_TRUE(program.insertHighScore(900, QStringLiteral("Bravo! You placed number "), QString()));
+    EXPECT_EQ(d.prompts.shown.back().text, "Bravo! You placed number 1 in the high score records! Enter your initials.");
+    EXPECT_NE(findWindow<HighScoreForm>(), nullptr);
+    EXPECT_FALSE(program.insertHighScore(-5, QStringLiteral("You placed number "), QString()));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "platform/timer.h"
 #include "study/flashcards/flash_card_options.h"
@@ -248,8 +247,7 @@ TEST_F(FlashCards, QuitterAndArreteGoBackToTheMainMenu)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(options.isNull());
     EXPECT_TRUE(chooser.isNull());
-    ASSERT_NE(findWindow<First>(), nullptr);
-    findWindow<First>()->close();
+    EXPECT_EQ(d.navigation.calls, QStringList{QStringLiteral("went home")});
 
     openFlashCards(nullptr);
     options = findWindow<frmTitle>();
@@ -258,7 +256,7 @@ TEST_F(FlashCards, QuitterAndArreteGoBackToTheMainMenu)
     child<QPushButton>(viewer, "Stop")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewer.isNull());
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_EQ(d.navigation.calls, (QStringList{QStringLiteral("went home"), QStringLiteral("went home")}));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "platform/window_style.h"
 #include "study/quiz/quiz_options.h"
@@ -142,7 +141,7 @@ TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(results.isNull());
     EXPECT_TRUE(quizWindow.isNull());
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST_F(QuizWindows, SilentWhenSoundIsOffAndBothDirectionsFollowTheDraw)

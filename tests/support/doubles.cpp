@@ -1,6 +1,7 @@
 #include "support/doubles.h"
 
 #include "data/app_state.h"
+#include "dialogs/high_score_form.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,14 @@ QStringList ScriptedPrompts::texts() const
     return out;
 }
 
+bool RecordingNavigation::insertHighScore(std::int32_t score, const QString& promptStart, const QString& emptyInitials)
+{
+    calls.append(QStringLiteral("score %1").arg(score));
+    if (scoreAnswer)
+        return *scoreAnswer;
+    return InsertHighScore(score, promptStart, emptyInitials);
+}
+
 double ScriptedRandom::next()
 {
     if (values_.empty())
@@ -54,6 +63,7 @@ Doubles::Doubles()
     resetAppState();
     Services::setPrompts(&prompts);
     Services::setSound(&sound);
+    Services::setNavigation(&navigation);
     setRandomSource(&random);
     oldWorkingDir_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
@@ -67,6 +77,7 @@ Doubles::~Doubles()
     QDir::setCurrent(oldWorkingDir_);
     setRandomSource(nullptr);
     Services::setSound(nullptr);
+    Services::setNavigation(nullptr);
     Services::setPrompts(nullptr);
 }
 

@@ -3,6 +3,7 @@
 // Test doubles for the services windows use. Install them with a Doubles object: its constructor
 // hands them to the program and its destructor takes them back.
 
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "sound/sound_system.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Records every box and beep; answers in the order scripted, then with `fallback`.
@@ -56,6 +58,22 @@ public:
     QStringList calls;
 };
 
+// Records where windows hand over to the rest of the program, in order: "went home", "quit",
+// "chooser", "score <n>". Nothing opens and nothing ends; a score goes on to the real top-ten table
+// (so tests still see the initials box and the bytes written) unless `scoreAnswer` is set.
+class RecordingNavigation final : public Navigation {
+public:
+    void showMainMenu() override { calls.append(QStringLiteral("went home")); }
+    void quit() override { calls.append(QStringLiteral("quit")); }
+    bool insertHighScore(std::int32_t score, const QString& promptStart, const QString& emptyInitials) override;
+    void showListChooser() override { calls.append(QStringLiteral("chooser")); }
+
+    bool wentHome() const { return calls.contains(QStringLiteral("went home")); }
+
+    std::optional<bool> scoreAnswer;  // "placed" or not, in place of the real table
+    QStringList calls;
+};
+
 // Hands out scripted values in turn, then repeats the last one (0 when none was given).
 class ScriptedRandom final : public RandomSource {
 public:
@@ -84,6 +102,7 @@ public:
     ScriptedPrompts prompts;
     RecordingSound sound;
     ScriptedRandom random;
+    RecordingNavigation navigation;
 
     QString dataFolder() const { return dir_.path(); }
     QString path(const QString& name) const;

@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "dialogs/choose_a_list.h"
 #include "support/doubles.h"
@@ -117,7 +116,7 @@ TEST(CreateListWindows, TypedListIsAppendedAndTheMainMenuShown)
         const QByteArray before = QByteArray(file) == "no_lists.dat" ? QByteArray() : Animaux + Sep + Couleurs + Sep + Nombres + Sep;
         EXPECT_EQ(d.readFile("thelists.dat"), before + block) << file;
         EXPECT_EQ(findWindow<MakeNewList>(), nullptr);
-        EXPECT_NE(findWindow<First>(), nullptr);
+        EXPECT_TRUE(d.navigation.wentHome());
     }
 }
 
@@ -138,7 +137,7 @@ TEST(CreateListWindows, QuitWithoutSavingWritesNothing)
     triggerTool(list, "Quit");
     EXPECT_EQ(d.prompts.shown.back().text, "Save this list before leaving?");
     EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST(EditListWindows, EditedListIsSavedAtTheEnd)
@@ -215,7 +214,7 @@ TEST(EditListWindows, EditedListIsSavedAtTheEnd)
     EXPECT_EQ(d.readFile("thelists.dat"),
               Couleurs + Sep + Nombres + Sep + "Les animaux\r\nla chatte\r\ncat\r\nle chien\r\ndog\r\n");
     EXPECT_EQ(findWindow<EditList>(), nullptr);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST(EditListWindows, EmptyListRefusesDeleteAndEdit)

@@ -1,11 +1,12 @@
-#include "app/main_menu.h"
 #include "support/doubles.h"
 #include "teacher/enable_disable.h"
 #include "teacher/manager.h"
 #include "window_helpers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <functional>
 
 TEST(ManagerWindow, BackupThenRestoreGivesTheListsBack)
 {
@@ -68,7 +69,28 @@ TEST(ManagerWindow, ClearHighScoresAndLeaving)
 
     click(manager, "Quit Management");
     EXPECT_EQ(findWindow<Manager>(), nullptr);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
+}
+
+// Its own ways out go back to the main menu or end the program; its close box ends the program.
+TEST(ManagerWindow, WaysOut)
+{
+    const struct {
+        const char* how;
+        std::function<void(Manager*)> leave;
+        QStringList navigation;
+    } cases[] = {
+        {"Quit Management", [](Manager* m) { click(m, "Quit Management"); }, {"went home"}},
+        {"Exit List Management", [](Manager* m) { m->findChild<QAction*>("ExitListManagement")->trigger(); }, {"went home"}},
+        {"Quit", [](Manager* m) { m->findChild<QAction*>("Quit")->trigger(); }, {"quit"}},
+        {"close box", [](Manager* m) { m->close(); }, {"quit"}},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        Manager* manager = Manager::showManager();
+        c.leave(manager);
+        EXPECT_EQ(d.navigation.calls, c.navigation) << c.how;
+    }
 }
 
 TEST(EnableDisableWindow, BoxesFollowTheFileAndDoneWritesTenLines)

@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "support/doubles.h"
 #include "teacher/change_password.h"
@@ -25,12 +24,20 @@ int alerts(const ScriptedPrompts& prompts)
     return n;
 }
 
-// The main menu with a settings file whose line 1 is `line1`, and the gate opened over it.
-PasswordForm* openGateOver(First*& menu, const Doubles& d, const QByteArray& line1)
+// Stands in for the main menu beneath the gate: counts the times the gate closes it.
+struct MenuBeneath {
+    int closed = 0;
+    std::function<void()> closer()
+    {
+        return [this] { ++closed; };
+    }
+};
+
+// A settings file whose line 1 is `line1`, and the gate opened over the menu.
+PasswordForm* openGateOver(MenuBeneath& menu, const Doubles& d, const QByteArray& line1)
 {
     d.writeFile("parlevo.dat", line1 + "\r\nx\r\nSound Off\r\n");
-    menu = First::showMainMenu();
-    openPasswordGate(menu);
+    openPasswordGate(menu.closer());
     return findWindow<PasswordForm>();
 }
 
@@ -50,7 +57,7 @@ TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
     };
     for (const auto& c : cases) {
         Doubles d;
-        First* menu = nullptr;
+        MenuBeneath menu;
         auto* gate = openGateOver(menu, d, c.line1);
         EXPECT_EQ(alerts(d.prompts), c.alert ? 1 : 0) << c.line1.constData();
         if (c.alert) {
@@ -62,7 +69,7 @@ TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
         type(gate, "EnterPassword", c.typed);
         pressEnter(gate, "EnterPassword");
         EXPECT_NE(findWindow<Manager>(), nullptr) << c.line1.constData();
-        EXPECT_EQ(findWindow<First>(), nullptr);
+        EXPECT_EQ(menu.closed, 1);
         EXPECT_EQ(findWindow<PasswordForm>(), nullptr);
         EXPECT_EQ(d.prompts.beeps, 0);
     }
@@ -71,7 +78,7 @@ TEST(PasswordGate, RightPasswordInAnyCaseOpensManagement)
 TEST(PasswordGate, WrongPasswordBeepsAndClosesOnlyTheGate)
 {
     Doubles d;
-    First* menu = nullptr;
+    MenuBeneath menu;
     auto* gate = openGateOver(menu, d, "Secret");
     ASSERT_NE(gate, nullptr);
     type(gate, "EnterPassword", "Secre");
@@ -79,13 +86,13 @@ TEST(PasswordGate, WrongPasswordBeepsAndClosesOnlyTheGate)
     EXPECT_EQ(d.prompts.beeps, 1);
     EXPECT_EQ(findWindow<PasswordForm>(), nullptr);
     EXPECT_EQ(findWindow<Manager>(), nullptr);
-    EXPECT_EQ(findWindow<First>(), menu);
+    EXPECT_EQ(menu.closed, 0);
 }
 
 TEST(PasswordGate, CancelKeepsTheTypedTextAndDoesNotRepeatTheAlert)
 {
     Doubles d;
-    First* menu = nullptr;
+    MenuBeneath menu;
     auto* gate = openGateOver(menu, d, "quillbox");
     ASSERT_NE(gate, nullptr);
     auto* box = control<QLineEdit>(gate, "EnterPassword");
@@ -97,7 +104,7 @@ TEST(PasswordGate, CancelKeepsTheTypedTextAndDoesNotRepeatTheAlert)
 
     // A changed file is not read again while the gate stays loaded.
     d.writeFile("parlevo.dat", "other\r\nx\r\nSound Off\r\n");
-    openPasswordGate(menu);
+    openPasswordGate(menu.closer());
     EXPECT_EQ(findWindow<PasswordForm>(), gate);
     EXPECT_EQ(boxText(gate, "EnterPassword"), "quill");
     EXPECT_EQ(alerts(d.prompts), 1);
@@ -124,20 +131,20 @@ TEST(PasswordGate, UnusableSettingsFileOpensNothing)
     };
     for (const auto& c : cases) {
         Doubles d;
-        First* menu = nullptr;
+        MenuBeneath menu;
         auto* gate = openGateOver(menu, d, "Secret");
         gate->close();
         QCoreApplication::processEvents();
         c.spoil(d);
         // A gate loaded afresh (the one before was closed, not hidden).
-        openPasswordGate(menu);
+        openPasswordGate(menu.closer());
         EXPECT_EQ(findWindow<PasswordForm>(), nullptr) << c.what;
         EXPECT_EQ(findWindow<Manager>(), nullptr) << c.what;
         ASSERT_FALSE(d.prompts.shown.empty());
         EXPECT_EQ(d.prompts.shown.back().title, "Management Password");
         EXPECT_TRUE(d.prompts.shown.back().text.contains(QDir::toNativeSeparators(d.path("parlevo.dat"))))
             << d.prompts.shown.back().text.toStdString();
-        EXPECT_EQ(findWindow<First>(), menu);
+        EXPECT_EQ(menu.closed, 0);
     }
 }
 
@@ -146,13 +153,13 @@ TEST(PasswordGate, UnusableSettingsFileOpensNothing)
 TEST(PasswordGate, PlainTextOthersCouldWriteAsksTheTeacherForANewPassword)
 {
     Doubles d;
-    First* menu = nullptr;
+    MenuBeneath menu;
     openGateOver(menu, d, "quillbox")->close();
     QCoreApplication::processEvents();
     d.writeFile("parlevo.dat", "pirate\r\nx\r\nSound Off\r\n");
     ASSERT_TRUE(QFile::setPermissions(d.path("parlevo.dat"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
                                                                  QFile::WriteOther));
-    openPasswordGate(menu);
+    openPasswordGate(menu.closer());
     EXPECT_EQ(findWindow<PasswordForm>(), nullptr);
     EXPECT_EQ(findWindow<Manager>(), nullptr);
     EXPECT_TRUE(d.prompts.shown.back().text.contains("plain text"));
@@ -167,7 +174,7 @@ TEST(PasswordGate, PlainTextOthersCouldWriteAsksTheTeacherForANewPassword)
     EXPECT_EQ(PasswordStore::formOf(line1), PasswordStore::Form::Protected);
     click(dialog, "OK2");
 
-    openPasswordGate(menu);
+    openPasswordGate(menu.closer());
     auto* gate = findWindow<PasswordForm>();
     ASSERT_NE(gate, nullptr);
     type(gate, "EnterPassword", "neuf");
@@ -179,7 +186,7 @@ TEST(PasswordGate, PlainTextOthersCouldWriteAsksTheTeacherForANewPassword)
 TEST(PasswordGate, OlderHashIsUpgradedAtLogin)
 {
     Doubles d;
-    First* menu = nullptr;
+    MenuBeneath menu;
     // "Élève1", as earlier versions stored it.
     auto* gate = openGateOver(menu, d,
                               "$pbkdf2-sha256$30000$AAECAwQFBgcICQoLDA0ODw==$WEC2mzHAZgnsirvy979unw6JDd7uMRL2JcmD2HFuBEs="

@@ -2,7 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/word_list_file.h"
-#include "games/asteroids/asteroid_routes.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -356,7 +356,7 @@ void RockCrusher::WordCleared()
     defLabel_->setText(QStringLiteral("Fantastique! You have cleared the path to safety! Your score this round is ") +
                        QString::number(state.Score) +
                        QStringLiteral("!  Click the <Encore> button to try another."));
-    if (!AsteroidRoutes::insertHighScore(state.Score))
+    if (!Services::navigation().insertHighScore(state.Score))
         mainTimer_->start();
 }
 
@@ -451,7 +451,7 @@ void RockCrusher::Quitter()
     mainTimer_->stop();
     starTimer_->stop();
     timer1_->stop();
-    AsteroidRoutes::showMainMenu();
+    Services::navigation().showMainMenu();
     if (appState().GameSoundOn)
         sound_.CloseMixer();
     close();
@@ -464,7 +464,7 @@ void RockCrusher::tooLong()
                            QStringLiteral("The words on this list are too long to play this game! Choose another "
                                           "list or another game."));
     quitting_ = true;
-    AsteroidRoutes::showMainMenu();
+    Services::navigation().showMainMenu();
     sound_.CloseMixer();
     close();
 }

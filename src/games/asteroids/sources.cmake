@@ -5,7 +5,6 @@ parlevo_sources(
     asteroid_sound.cpp
     star_field.cpp
   UI
-    asteroid_routes.cpp
     rock_crusher_options.cpp
     rock_crusher.cpp
   AUDIO

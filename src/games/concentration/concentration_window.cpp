@@ -1,12 +1,11 @@
 #include "games/concentration/concentration_window.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "data/word_list_file.h"
 #include "dialogs/high_score_form.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -41,7 +40,7 @@ Concentration* Concentration::openGame()
     auto* window = new Concentration;
     if (!window->loadAndDeal()) {
         Services::prompts().ok(Caption, TooShortText);
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         window->closeFromCode();
         return nullptr;
     }
@@ -63,12 +62,12 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
     QAction* home = choix->addAction(QStringLiteral("Page Principale"));
     home->setObjectName(QStringLiteral("PagePrincipale"));
     connect(home, &QAction::triggered, this, [this] {
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         closeFromCode();
     });
     QAction* quit = choix->addAction(QStringLiteral("Quitter"));
     quit->setObjectName(QStringLiteral("Quitter"));
-    connect(quit, &QAction::triggered, this, [] { Program::quit(); });
+    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
 
     board_ = new QWidget(this);
     board_->setObjectName(QStringLiteral("Board"));
@@ -147,7 +146,7 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
         if (Services::prompts().yes(QStringLiteral("Another Round?"), QStringLiteral("Encore?")))
             Concentration::openGame();
         else
-            First::showMainMenu();
+            Services::navigation().showMainMenu();
         if (self)
             self->closeFromCode();
     });
@@ -295,7 +294,7 @@ void Concentration::finish()
 {
     AppState& state = appState();
     state.Score = game_.score();
-    if (InsertHighScore(state.Score)) {
+    if (Services::navigation().insertHighScore(state.Score)) {
         // The table's "OK" asks "Encore?" (registered when the window loaded).
         setEnabled(false);
         return;
@@ -304,7 +303,7 @@ void Concentration::finish()
     if (Services::prompts().yes(Caption, text)) {
         resetInPlace();
     } else {
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         closeFromCode();
     }
 }
@@ -320,7 +319,7 @@ void Concentration::resetInPlace()
     tries_->setAccessibleName(TriesStart);
     if (!loadAndDeal()) {
         Services::prompts().ok(Caption, TooShortText);
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         closeFromCode();
     }
 }
@@ -357,5 +356,5 @@ void Concentration::closeEvent(QCloseEvent* event)
     event->accept();
     // The title-bar close box ends the program.
     if (!closingFromCode_)
-        Program::quit();
+        Services::navigation().quit();
 }

@@ -1,7 +1,6 @@
 #include "games/hangman/game_menu.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
+#include "platform/navigation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,10 +16,10 @@ GameMenu addGameMenu(QMenuBar* bar, QWidget* window)
     home->setObjectName(QStringLiteral("PagePrincipale"));
     QObject::connect(home, &QAction::triggered, window, [window] {
         window->close();
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
     });
     result.quit = result.menu->addAction(QStringLiteral("Quitter"));
     result.quit->setObjectName(QStringLiteral("Quitter"));
-    QObject::connect(result.quit, &QAction::triggered, window, [] { Program::quit(); });
+    QObject::connect(result.quit, &QAction::triggered, window, [] { Services::navigation().quit(); });
     return result;
 }

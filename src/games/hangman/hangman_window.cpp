@@ -1,6 +1,5 @@
 #include "games/hangman/hangman_window.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/word_draw.h"
 #include "data/word_list_file.h"
@@ -11,6 +10,7 @@
 #include "games/hangman/lose_form.h"
 #include "games/hangman/you_win.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -148,7 +148,7 @@ void Hangman::backToMainMenu(Hangman* game)
 {
     if (game)
         game->close();
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
 }
 
 bool Hangman::soundOn() const { return sound_->isOn(); }

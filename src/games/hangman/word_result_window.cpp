@@ -1,8 +1,8 @@
 #include "games/hangman/word_result_window.h"
 
-#include "app/program.h"
 #include "data/app_state.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 
@@ -113,5 +113,5 @@ void WordResultWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     // Its close box leaves no way back into a game: the program ends.
     if (!closingByButton_)
-        Program::quit();
+        Services::navigation().quit();
 }

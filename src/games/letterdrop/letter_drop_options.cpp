@@ -1,8 +1,8 @@
 #include "games/letterdrop/letter_drop_options.h"
 
-#include "app/list_chooser.h"
 #include "data/app_state.h"
 #include "games/letterdrop/letter_fall.h"
+#include "platform/navigation.h"
 #include "platform/window_style.h"
 
 #include <QGroupBox>
@@ -100,7 +100,7 @@ void LetterDropOptions::leave()
         chooser_->raise();
         chooser_->activateWindow();
     } else {
-        ChooseList::showChooser();
+        Services::navigation().showListChooser();
     }
     close();
 }

@@ -1,13 +1,12 @@
 #include "games/letterdrop/letter_fall.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
 #include "games/letterdrop/letter_drop_options.h"
 #include "games/letterdrop/you_win2.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -47,7 +46,7 @@ LetterFall* LetterFall::showGame()
         Error::showNotice([guard] {
             if (guard)
                 guard->close();
-            First::showMainMenu();
+            Services::navigation().showMainMenu();
         });
     }
     return game;
@@ -75,7 +74,7 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     connect(back, &QAction::triggered, this, &LetterFall::mainPage);
     QAction* quit = choix->addAction(QStringLiteral("Quitter"));
     quit->setObjectName(QStringLiteral("Quitter"));
-    connect(quit, &QAction::triggered, this, [] { Program::quit(); });
+    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
 
     field_ = new QWidget(this);
     field_->setObjectName(QStringLiteral("Field"));
@@ -252,7 +251,7 @@ void LetterFall::endGame()
     startPromptClock_->stop();
     letterDrop_->hide();
     QPointer<LetterFall> self = this;
-    const bool placed = InsertHighScore(appState().Score, QStringLiteral("Bravo! You placed number "));
+    const bool placed = Services::navigation().insertHighScore(appState().Score, QStringLiteral("Bravo! You placed number "));
     if (!self)
         return;
     // When the score placed, the table is showing and its "OK" opens the win window.
@@ -270,7 +269,7 @@ void LetterFall::newGame()
 void LetterFall::mainPage()
 {
     close();
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
 }
 
 void LetterFall::changeEvent(QEvent* event)

@@ -1,10 +1,9 @@
 #include "games/letterdrop/you_win2.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "games/letterdrop/letter_drop_options.h"
+#include "platform/navigation.h"
 #include "platform/window_style.h"
 #include "sound/sound_system.h"
 
@@ -17,7 +16,7 @@
 namespace {
 
 void openOptions() { LetterDropOptions::showOptions(); }
-void openMainMenu() { First::showMainMenu(); }
+void openMainMenu() { Services::navigation().showMainMenu(); }
 
 } // namespace
 
@@ -99,7 +98,7 @@ void YouWin2::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (!closingFromCode_)
-        Program::quit();
+        Services::navigation().quit();
 }
 
 void YouWin2::changeEvent(QEvent* event)
@@ -120,5 +119,5 @@ void YouWin2::checkStillInFront()
     if (closingFromCode_ || !isVisible() || !active || active == this || active->isEnabled() ||
         active->property("parlevoPrompt").toBool())
         return;
-    Program::quit();
+    Services::navigation().quit();
 }

@@ -1,12 +1,12 @@
 #include "games/safecracker/safe_cracker_window.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
 #include "games/safecracker/safe_cracker_rules.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
@@ -136,7 +136,7 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
         button->setFont(WindowStyle::serif(12));
     connect(encore_, &QPushButton::clicked, this, &SafeCracker::encore);
     connect(quit_, &QPushButton::clicked, this, [this] {
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         close();
     });
 
@@ -268,7 +268,7 @@ void SafeCracker::crack()
     AppState& state = appState();
     state.Score = SafeCrackerRules::score(static_cast<int>(row_.size()), clicks_, seconds_);
     setText(message_, SafeCrackerRules::crackedMessage(seconds_, clicks_, state.Score));
-    InsertHighScore(state.Score);
+    Services::navigation().insertHighScore(state.Score);
 }
 
 void SafeCracker::encore()

@@ -5,6 +5,7 @@
 #include "dialogs/high_score_form.h"
 #include "games/scramble/scramble_turn.h"
 #include "games/scramble/scramble_window.h"
+#include "platform/navigation.h"
 #include "platform/timer.h"
 
 #include <QApplication>
@@ -54,5 +55,5 @@ void ScrambleWin::recordScore()
     AppState& state = appState();
     const std::int64_t total = std::int64_t{state.Score} + ScrambleTurn::winPoints(state.CurrentFrench, state.ScrambleSeconds);
     state.Score = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
-    InsertHighScore(state.Score);
+    Services::navigation().insertHighScore(state.Score);
 }

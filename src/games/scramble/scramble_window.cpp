@@ -1,6 +1,5 @@
 #include "games/scramble/scramble_window.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/word_draw.h"
 #include "data/word_list_file.h"
@@ -10,6 +9,7 @@
 #include "games/hangman/game_menu.h"
 #include "games/scramble/scramble_lose.h"
 #include "games/scramble/scramble_win.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -106,7 +106,7 @@ void Scramble::playAgain(Scramble* game)
 
 void Scramble::backToMainMenu(Scramble* game)
 {
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
     if (game)
         game->close();
 }

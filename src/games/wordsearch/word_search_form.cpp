@@ -1,10 +1,9 @@
 #include "games/wordsearch/word_search_form.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "dialogs/high_score_form.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -59,7 +58,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent*) override
     {
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         window_->close();
     }
 
@@ -95,11 +94,11 @@ WordSearchForm::WordSearchForm(QWidget* parent) : QWidget(parent)
     choix->setObjectName(QStringLiteral("Choix"));
     QAction* home = choix->addAction(QStringLiteral("Page Principale"));
     connect(home, &QAction::triggered, this, [this] {
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         close();
     });
     QAction* quit = choix->addAction(QStringLiteral("Quitter"));
-    connect(quit, &QAction::triggered, this, [] { Program::quit(); });
+    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
     bar_ = bar;
 
     area_ = new QWidget(this);
@@ -266,7 +265,7 @@ bool WordSearchForm::load()
     const WordSearch::Outcome outcome = WordSearch::generate(grid_, words, state.GridSize, state.NoDiagonals);
     if (!outcome.ok) {
         Services::prompts().ok(QStringLiteral("Error!"), QStringLiteral("Unable to create this puzzle. Try using less words."));
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         close();
         return false;
     }
@@ -509,5 +508,5 @@ void WordSearchForm::endGame()
     for (QWidget* w : std::initializer_list<QWidget*>{wlLabel_, showScroll_, cardLabel_, label1_, oopsLabel_, clearButton_,
                                                       hintButton_, helpButton_})
         w->hide();
-    InsertHighScore(appState().Score);
+    Services::navigation().insertHighScore(appState().Score);
 }

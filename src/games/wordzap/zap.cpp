@@ -1,11 +1,10 @@
 #include "games/wordzap/zap.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "games/wordzap/zap_done.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -64,11 +63,11 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     back->setObjectName(QStringLiteral("Back"));
     connect(back, &QAction::triggered, this, [this] {
         close();
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
     });
     QAction* quit = choix->addAction(QStringLiteral("Quitter"));
     quit->setObjectName(QStringLiteral("Quit"));
-    connect(quit, &QAction::triggered, this, [] { Program::quit(); });
+    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
 
     field_ = new QWidget(this);
     field_->setObjectName(QStringLiteral("Field"));

@@ -1,12 +1,11 @@
 #include "games/wordzap/zap_done.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
 #include "dialogs/high_score_form.h"
 #include "games/wordzap/word_zap_game.h"
 #include "games/wordzap/zap_options.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/window_style.h"
 #include "sound/sound_system.h"
 
@@ -21,7 +20,7 @@
 namespace {
 
 void openOptions() { ZapOptions::showOptions(); }
-void openMainMenu() { First::showMainMenu(); }
+void openMainMenu() { Services::navigation().showMainMenu(); }
 
 QLabel* addPicture(QWidget* parent, const QString& name, const QString& what, const QString& file, double left, double top,
                    double width, double height)
@@ -44,7 +43,7 @@ ZapDone* ZapDone::showDone(QWidget* game)
     done->raise();
     done->activateWindow();
     // Initials left empty are kept as dashes in this game's table.
-    InsertHighScore(appState().FinalScore, QStringLiteral("You placed number "), QStringLiteral("-----"));
+    Services::navigation().insertHighScore(appState().FinalScore, QStringLiteral("You placed number "), QStringLiteral("-----"));
     return done;
 }
 
@@ -131,7 +130,7 @@ void ZapDone::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (!closingFromCode_)
-        Program::quit();
+        Services::navigation().quit();
 }
 
 void ZapDone::changeEvent(QEvent* event)

@@ -1,10 +1,10 @@
 #include "games/wordzap/zap_options.h"
 
-#include "app/list_chooser.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "games/wordzap/word_zap_game.h"
 #include "games/wordzap/zap.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/window_style.h"
@@ -106,7 +106,7 @@ void ZapOptions::leave()
     // Opened again after a game ("Encore"), the options have no chooser beneath them any more: one is
     // opened, so that leaving never ends the program.
     if (!chooser_)
-        ChooseList::showChooser();
+        Services::navigation().showListChooser();
     close();
 }
 

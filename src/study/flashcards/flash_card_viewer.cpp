@@ -1,9 +1,9 @@
 #include "study/flashcards/flash_card_viewer.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "platform/folders.h"
+#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -128,7 +128,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent)
     stop_->setObjectName(QStringLiteral("Stop"));
     stop_->setFont(WindowStyle::serif(14.25));
     connect(stop_, &QPushButton::clicked, this, [this] {
-        First::showMainMenu();
+        Services::navigation().showMainMenu();
         close();
     });
 

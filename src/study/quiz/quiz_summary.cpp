@@ -1,8 +1,7 @@
 #include "study/quiz/quiz_summary.h"
 
-#include "app/main_menu.h"
-#include "app/program.h"
 #include "data/app_state.h"
+#include "platform/navigation.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "study/quiz/quiz_rules.h"
@@ -71,7 +70,7 @@ summary* summary::showResults(QWidget* quiz)
 void summary::carryOn()
 {
     goingOn_ = true;
-    First::showMainMenu();
+    Services::navigation().showMainMenu();
     if (quiz_)
         quiz_->close();
     close();
@@ -81,5 +80,5 @@ void summary::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (!goingOn_)
-        Program::quit();
+        Services::navigation().quit();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/app_state.h"
-#include "games/asteroids/asteroid_routes.h"
 #include "games/asteroids/wave_mixer.h"
 #include "platform/folders.h"
 #include "support/doubles.h"
@@ -42,12 +41,10 @@ public:
 };
 
 // A program folder with small pictures of the sizes the game expects (40 x 40 rocks, a 40 x 30 ship,
-// green where transparent), the mixer and routes recorded, and a one-list word file.
+// green where transparent), the mixer recorded, scores never placing, and a one-list word file.
 struct AsteroidFixture {
     Doubles d;
     RecordingMixer mixer;
-    QStringList routes;
-    bool placeScore = false;
 
     AsteroidFixture()
     {
@@ -60,11 +57,7 @@ struct AsteroidFixture {
         back.save(images + QStringLiteral("/bck_002.bmp"));
         Folders::setProgramFolder(d.path(QStringLiteral("program")));
         setWaveMixer(&mixer);
-        AsteroidRoutes::setOverrides({[this](std::int32_t score) {
-                                          routes.append(QStringLiteral("high score %1").arg(score));
-                                          return placeScore;
-                                      },
-                                      [this] { routes.append(QStringLiteral("main menu")); }});
+        d.navigation.scoreAnswer = false;
         AppState& s = appState();
         s.GameSpeed = 7;
         s.ShowEnglish = true;
@@ -75,7 +68,6 @@ struct AsteroidFixture {
     ~AsteroidFixture()
     {
         closeAllWindows();
-        AsteroidRoutes::setOverrides({});
         setWaveMixer(nullptr);
         Folders::setProgramFolder(QStringLiteral(PARLEVO_PROGRAM_DIR));
     }

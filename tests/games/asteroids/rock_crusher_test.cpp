@@ -115,7 +115,7 @@ TEST_F(RockCrusherTest, ShootingEveryFillerWinsAndScores)
     EXPECT_EQ(appState().Score, expected);
     EXPECT_EQ(def()->text(), QStringLiteral("Fantastique! You have cleared the path to safety! Your score this round is ") +
                                  QString::number(expected) + QStringLiteral("!  Click the <Encore> button to try another."));
-    EXPECT_EQ(routes, QStringList{QStringLiteral("high score %1").arg(expected)});
+    EXPECT_EQ(d.navigation.calls, QStringList{QStringLiteral("score %1").arg(expected)});
     EXPECT_TRUE(game->mainTimer()->isEnabled());  // did not place: the rocks finish exploding
     QStringList booms = mixer.plays();
     EXPECT_EQ(booms.size(), 16);
@@ -140,7 +140,7 @@ TEST_F(RockCrusherTest, ShootingALetterTheWordNeedsLoses)
     EXPECT_EQ(game->field().ship().Cell(), 3);
     EXPECT_TRUE(game->field().shipHit);
     EXPECT_EQ(mixer.plays().last(), QStringLiteral("play boom on 1"));
-    EXPECT_TRUE(routes.isEmpty());
+    EXPECT_TRUE(d.navigation.calls.isEmpty());
 
     // Encore starts a new round with the rocks back in place.
     QTest::mouseClick(game->findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
@@ -269,7 +269,7 @@ TEST_F(RockCrusherTest, SoundThatCannotStartIsReportedAndTheGameGoesOnSilently)
     click(0);
     EXPECT_TRUE(mixer.plays().isEmpty());
     QTest::mouseClick(game->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
-    EXPECT_EQ(routes, QStringList{QStringLiteral("main menu")});
+    EXPECT_EQ(d.navigation.calls, QStringList{QStringLiteral("went home")});
     EXPECT_EQ(mixer.calls, QStringList{QStringLiteral("init")});
 }
 
@@ -281,7 +281,7 @@ TEST_F(RockCrusherTest, QuitterClosesTheMixerAndGoesBackToTheMenu)
     QPointer<RockCrusher> window = game;
     QTest::mouseClick(game->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
     EXPECT_TRUE(RockCrusher::HaltLoop);
-    EXPECT_EQ(routes, QStringList{QStringLiteral("main menu")});
+    EXPECT_EQ(d.navigation.calls, QStringList{QStringLiteral("went home")});
     EXPECT_EQ(mixer.calls.mid(5), (QStringList{QStringLiteral("close channels"), QStringLiteral("free 1"),
                                                QStringLiteral("free 2"), QStringLiteral("close session")}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -300,5 +300,5 @@ TEST_F(RockCrusherTest, AListWithOnlyLongWordsShowsTheMessageAndGoesBack)
     EXPECT_EQ(d.prompts.shown.back().title, QStringLiteral("Oops!"));
     EXPECT_EQ(d.prompts.shown.back().text, QStringLiteral("The words on this list are too long to play this game! "
                                                           "Choose another list or another game."));
-    EXPECT_EQ(routes, QStringList{QStringLiteral("main menu")});
+    EXPECT_EQ(d.navigation.calls, QStringList{QStringLiteral("went home")});
 }

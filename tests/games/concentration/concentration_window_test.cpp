@@ -1,7 +1,6 @@
 #include "games/concentration/con_skill.h"
 #include "games/concentration/concentration_window.h"
 
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
@@ -13,6 +12,8 @@
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QAction>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +105,29 @@ TEST_F(ConcentrationWindowTest, SkillDialogOffersEvenValuesUpToTwoCardsAPairAndO
     EXPECT_EQ(game->game().cardCount(), 6);
     EXPECT_EQ(findWindow<ConSkill>(), nullptr);
     EXPECT_TRUE(chooser.isNull());  // closed (and gone) once the game opened
+}
+
+// "Page Principale" goes back to the main menu; "Quitter" and the close box end the program.
+TEST_F(ConcentrationWindowTest, WaysOut)
+{
+    const struct {
+        const char* how;
+        std::function<void(Concentration*)> leave;
+        QStringList navigation;
+    } cases[] = {
+        {"Page Principale", [](Concentration* w) { w->findChild<QAction*>("PagePrincipale")->trigger(); }, {"went home"}},
+        {"Quitter", [](Concentration* w) { w->findChild<QAction*>("Quitter")->trigger(); }, {"quit"}},
+        {"close box", [](Concentration* w) { w->close(); }, {"quit"}},
+    };
+    for (const auto& c : cases) {
+        scriptFourCardDeal();
+        Concentration* window = Concentration::openGame();
+        ASSERT_NE(window, nullptr) << c.how;
+        d.navigation.calls.clear();
+        c.leave(window);
+        EXPECT_EQ(d.navigation.calls, c.navigation) << c.how;
+        closeAllWindows();
+    }
 }
 
 TEST_F(ConcentrationWindowTest, FourCardGamePlayedToEncore)
@@ -221,7 +245,7 @@ TEST_F(ConcentrationWindowTest, ListOfSevenPairsIsExplainedAndLeadsToTheMainMenu
     ASSERT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(d.prompts.shown[0].text, Concentration::TooShortText);
     QCoreApplication::processEvents();
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
     EXPECT_EQ(findWindow<Concentration>(), nullptr);
 }
 

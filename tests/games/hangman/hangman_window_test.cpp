@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "dialogs/accent_strip.h"
 #include "dialogs/error_notice.h"
@@ -192,7 +191,7 @@ TEST(HangmanWindow, TheTenthMissDropsTheBladeAndNonGoesBackToTheMainMenu)
     QTest::mouseClick(child<QPushButton>(lose, QStringLiteral("Non")), Qt::LeftButton);
     settle();
     EXPECT_FALSE(game);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
     EXPECT_EQ(findWindow<LoseForm>(), nullptr);
 }
 

@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
@@ -157,7 +156,7 @@ TEST_F(LetterDropFixture, ShortWordPlayedToTheWinWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(findWindow<LetterFall>(), nullptr);
     EXPECT_EQ(findWindow<YouWin2>(), nullptr);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST_F(LetterDropFixture, MissesSoundAndTheSoundItemSilencesThem)
@@ -198,7 +197,7 @@ TEST_F(LetterDropFixture, ListOfLongWordsShowsTheNoticeAndGoesBackToTheMenu)
     click(notice, "OK");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(findWindow<LetterFall>(), nullptr);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST_F(LetterDropFixture, TheBoardFollowsTheWindowSize)

@@ -1,4 +1,3 @@
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
@@ -127,7 +126,7 @@ TEST(ScrambleWindow, TheSameWordByEntrezLosesAndRecordsNothing)
     QTest::mouseClick(child<QPushButton>(lose, QStringLiteral("Non")), Qt::LeftButton);
     settle();
     EXPECT_FALSE(game);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST(ScrambleWindow, GivingUpLeavesTheScoreAlone)

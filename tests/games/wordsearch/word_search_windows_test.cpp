@@ -1,5 +1,3 @@
-#include "app/list_chooser.h"
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "dialogs/high_score_form.h"
 #include "games/wordsearch/word_search_form.h"

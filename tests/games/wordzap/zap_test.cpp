@@ -1,5 +1,3 @@
-#include "app/list_chooser.h"
-#include "app/main_menu.h"
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
@@ -200,7 +198,7 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
     EXPECT_EQ(findWindow<ZapDone>(), nullptr);
     // With no chooser beneath any more, leaving the options opens one.
     QTest::mouseClick(child(again, "Command2"), Qt::LeftButton);
-    EXPECT_NE(findWindow<ChooseList>(), nullptr);
+    EXPECT_EQ(d.navigation.calls.back(), QStringLiteral("chooser"));
 }
 
 TEST_F(ZapFixture, TheMinuteRunsOnThroughEveryReadyClick)
@@ -270,7 +268,7 @@ TEST_F(ZapFixture, WrongShotAndQuitterToTheMainMenu)
     EXPECT_EQ(findWindow<HighScoreForm>(), nullptr);  // -50 does not place
     QTest::mouseClick(child(done, "Command2"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_NE(findWindow<First>(), nullptr);
+    EXPECT_TRUE(d.navigation.wentHome());
     EXPECT_EQ(findWindow<Zap>(), nullptr);
 }
 

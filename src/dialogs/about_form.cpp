@@ -1,4 +1,4 @@
-#include "app/about_form.h"
+#include "dialogs/about_form.h"
 
 #include "platform/folders.h"
 #include "platform/window_style.h"

@@ -1,6 +1,0 @@
-#pragma once
-
-namespace Program {
-// Ends the program: stops the music and leaves the event loop.
-void quit();
-}
