@@ -16,7 +16,7 @@
 #include "platform/text_file.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 #include "teacher/teacher_entry.h"
 

@@ -5,7 +5,7 @@
 #include "data/high_scores.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <QHash>

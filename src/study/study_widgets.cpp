@@ -1,7 +1,7 @@
 #include "study/study_widgets.h"
 
 #include "platform/navigation.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_switch.h"
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/make_new_list.h"
 #include "teacher/manager.h"
 

@@ -5,7 +5,7 @@
 #include "dialogs/choose_a_list.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/list_file_edits.h"
 #include "teacher/manager.h"
 

@@ -6,7 +6,7 @@
 #include "platform/french_collation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/edit_list.h"
 #include "teacher/manager.h"
 

@@ -6,7 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/teacher_controls.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/change_list_name.h"
 #include "teacher/list_file_edits.h"
 

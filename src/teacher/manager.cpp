@@ -7,7 +7,7 @@
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_options.h"
 #include "teacher/change_password.h"
 #include "teacher/create_list.h"

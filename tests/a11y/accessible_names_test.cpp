@@ -31,7 +31,7 @@
 #include "games/wordzap/zap.h"
 #include "games/wordzap/zap_done.h"
 #include "games/wordzap/zap_options.h"
-#include "platform/qt_prompts.h"
+#include "ui/qt_prompts.h"
 #include "platform/timer.h"
 #include "sound/sound_options.h"
 #include "study/flashcards/flash_card_options.h"

@@ -1,5 +1,5 @@
 #include "data/app_state.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "study/quiz/quiz_options.h"
 #include "study/quiz/quiz_summary.h"
 #include "study/quiz/quiz_window.h"

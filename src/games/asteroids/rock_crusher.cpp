@@ -8,7 +8,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "data/app_state.h"
 #include "games/asteroids/rock_crusher.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QButtonGroup>
 #include <QEvent>

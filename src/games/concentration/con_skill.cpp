@@ -3,7 +3,7 @@
 #include "data/app_state.h"
 #include "games/concentration/concentration_game.h"
 #include "games/concentration/concentration_window.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPushButton>

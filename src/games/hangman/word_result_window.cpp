@@ -4,7 +4,7 @@
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <QLabel>

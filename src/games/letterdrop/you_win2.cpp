@@ -4,7 +4,7 @@
 #include "data/high_scores.h"
 #include "games/letterdrop/letter_drop_options.h"
 #include "platform/navigation.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QApplication>

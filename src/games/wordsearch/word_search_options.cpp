@@ -7,7 +7,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

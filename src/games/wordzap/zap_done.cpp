@@ -6,7 +6,7 @@
 #include "games/wordzap/zap_options.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "data/word_list_file.h"
 #include "platform/folders.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
 #include "study/study_widgets.h"

@@ -1,4 +1,4 @@
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include "platform/folders.h"
 #include "platform/prompts.h"
