@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CreateList::CreateList(QWidget* parent) : TeacherWindow(parent)
+CreateList::CreateList(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("CreateList"));
     TeacherControls::setUp(this, QStringLiteral("Create New Vocabulary List"), 8880, 2940);

@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-DeleteList::DeleteList(QWidget* parent) : TeacherWindow(parent)
+DeleteList::DeleteList(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("DeleteList"));
     TeacherControls::setUp(this, QStringLiteral("Delete A List"), 6600, 6240);

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EditChooseList::EditChooseList(QWidget* parent) : TeacherWindow(parent)
+EditChooseList::EditChooseList(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("EditChooseList"));
     TeacherControls::setUp(this, QStringLiteral("View/Edit Vocabulary List"), 5400, 5400);

@@ -20,7 +20,7 @@ namespace {
 const QString HeyTitle = QStringLiteral("Hey!");
 }
 
-MakeNewList::MakeNewList(QWidget* parent) : TeacherWindow(parent)
+MakeNewList::MakeNewList(QWidget* parent) : CloseAwareWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("MakeNewList"));

@@ -25,7 +25,7 @@ namespace {
 constexpr double kMenuBarTwips = 360;
 }
 
-Manager::Manager(QWidget* parent) : TeacherWindow(parent)
+Manager::Manager(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("Manager"));
     const QString caption = QStringLiteral("Parlevo Teacher Management");

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -167,14 +168,11 @@ QGroupBox* addOptionsFrame(QWidget* parent, const QString& name, const QString& 
 QLabel* addText(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
                 double height, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setAlignment(align);
-    label->setWordWrap(true);
-    label->setFont(serif(11, false));
-    setTwipsGeometry(label, left, top, width, height);
-    return label;
+    return Controls::label(parent, name, text,
+                           {.font = serif(11, false),
+                            .align = align,
+                            .wordWrap = true,
+                            .place = Controls::TwipsRect{left, top, width, height}});
 }
 
 void markAsPrompt(QWidget* promptWindow) { promptWindow->setProperty("parlevoPrompt", true); }

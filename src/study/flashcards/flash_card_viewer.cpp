@@ -132,7 +132,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent)
         close();
     });
 
-    addChoixMenu(this, &sound_);
+    addStudyMenu(this, &sound_);
 
     // Runs only while a cover is being wiped away.
     wipe_ = new Timer(this, 1);
