@@ -47,22 +47,24 @@ HighScoreForm::HighScoreForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
     const AppState& state = appState();
     Controls::label(this, QStringLiteral("Title"), titleFor(state.ActivityName),
-                    {.font = WindowStyle::serif(20.25, true, true),
-                     .colour = 0x000000FF,
-                     .align = Qt::AlignCenter,
-                     .place = Controls::TwipsRect{120, 120, 6150, 600}});
-    const Controls::Look heading{
-        .font = WindowStyle::serif(12, true, false, true), .colour = 0x00000000, .align = Qt::AlignCenter};
+                    Controls::Look()
+                        .withFont(WindowStyle::serif(20.25, true, true))
+                        .withColour(0x000000FF)
+                        .aligned(Qt::AlignCenter)
+                        .at({120, 120, 6150, 600}));
+    const Controls::Look heading = Controls::Look()
+                                       .withFont(WindowStyle::serif(12, true, false, true))
+                                       .withColour(0x00000000)
+                                       .aligned(Qt::AlignCenter);
     Controls::label(this, QStringLiteral("HeadingPlace"), QStringLiteral("Nombre"), heading.at({360, 840, 1300, 330}));
     Controls::label(this, QStringLiteral("HeadingName"), QStringLiteral("Nom"), heading.at({2100, 840, 1500, 330}));
     Controls::label(this, QStringLiteral("HeadingScore"), QStringLiteral("Score"), heading.at({3900, 840, 2000, 330}));
 
     const HighScoreRecord record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
-    const Controls::Look place{.font = WindowStyle::serif(15.75), .colour = 0x000000FF, .align = Qt::AlignCenter};
-    Controls::Look initials = place;
-    initials.colour = 0x00C00000;
-    Controls::Look points = place;
-    points.colour = 0x00800080;
+    const Controls::Look place =
+        Controls::Look().withFont(WindowStyle::serif(15.75)).withColour(0x000000FF).aligned(Qt::AlignCenter);
+    const Controls::Look initials = place.withColour(0x00C00000);
+    const Controls::Look points = place.withColour(0x00800080);
     for (int p = 1; p <= HighScoreRecord::Entries; ++p) {
         const double top = 1200 + (p - 1) * 420;
         Controls::label(this, QStringLiteral("Place(%1)").arg(p), QStringLiteral("#%1").arg(p),

@@ -18,17 +18,19 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& obje
                     double width, double height)
 {
     return Controls::button(parent, objectName, caption,
-                            {.font = WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true),
-                             .place = Controls::TwipsRect{left, top, width, height}});
+                            Controls::Look()
+                                .withFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true))
+                                .at({left, top, width, height}));
 }
 
 QLabel* label(QWidget* parent, const QString& text, const QString& objectName, double left, double top, double width,
               double height, double points, bool bold)
 {
     return Controls::label(parent, objectName, text,
-                           {.font = WindowStyle::font(QStringLiteral("MS Sans Serif"), points, bold),
-                            .wordWrap = true,
-                            .place = Controls::TwipsRect{left, top, width, height}});
+                           Controls::Look()
+                               .withFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), points, bold))
+                               .wrapped()
+                               .at({left, top, width, height}));
 }
 
 QLineEdit* box(QWidget* parent, const QString& objectName, const QString& accessibleName, double left, double top,

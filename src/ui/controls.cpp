@@ -46,7 +46,8 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& description
     picture->setAccessibleName(description);
     picture->setScaledContents(true);
     picture->setPixmap(QPixmap(Folders::imagePath(imageName)));
-    apply(picture, Look{.place = place});
+    if (place)
+        apply(picture, Look().at(*place));
     return picture;
 }
 

@@ -32,12 +32,22 @@ struct Look {
     // accessible name only when it starts empty (then its object name).
     bool readByCurrentText = false;
 
-    // The same look at another place: one look for a row or a column of controls.
-    Look at(const TwipsRect& where) const
+    // Each gives this look with one thing changed, so that one look serves a row or a column of
+    // controls: heading.at({360, 840, 1300, 330}).
+    Look withFont(const QFont& to) const { return with(&Look::font, to); }
+    Look withColour(quint32 to) const { return with(&Look::colour, to); }
+    Look aligned(Qt::Alignment to) const { return with(&Look::align, to); }
+    Look wrapped() const { return with(&Look::wordWrap, true); }
+    Look at(const TwipsRect& to) const { return with(&Look::place, to); }
+    Look readByItsText() const { return with(&Look::readByCurrentText, true); }
+
+private:
+    template <typename Field, typename Value>
+    Look with(Field Look::*field, const Value& value) const
     {
-        Look placed = *this;
-        placed.place = where;
-        return placed;
+        Look changed = *this;
+        changed.*field = value;
+        return changed;
     }
 };
 

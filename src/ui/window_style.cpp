@@ -168,11 +168,9 @@ QGroupBox* addOptionsFrame(QWidget* parent, const QString& name, const QString& 
 QLabel* addText(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
                 double height, Qt::Alignment align)
 {
-    return Controls::label(parent, name, text,
-                           {.font = serif(11, false),
-                            .align = align,
-                            .wordWrap = true,
-                            .place = Controls::TwipsRect{left, top, width, height}});
+    return Controls::label(
+        parent, name, text,
+        Controls::Look().withFont(serif(11, false)).aligned(align).wrapped().at({left, top, width, height}));
 }
 
 void markAsPrompt(QWidget* promptWindow) { promptWindow->setProperty("parlevoPrompt", true); }

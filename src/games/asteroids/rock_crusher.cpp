@@ -56,7 +56,7 @@ protected:
 
 QLabel* makeButtonLabel(QWidget* parent, const QString& name, const QString& caption)
 {
-    QLabel* label = Controls::label(parent, name, caption, {.align = Qt::AlignCenter});
+    QLabel* label = Controls::label(parent, name, caption, Controls::Look().aligned(Qt::AlignCenter));
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
     WindowStyle::setBackgroundColour(label, 0x80FF80);
@@ -76,15 +76,15 @@ RockCrusher::RockCrusher(QWidget* parent) : QWidget(parent), sound_(waveMixer())
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (int i = 0; i < RowLength; ++i) {
-        QLabel* box =
-            Controls::label(this, QStringLiteral("LetterBox(%1)").arg(i), QString(), {.align = Qt::AlignCenter});
+        QLabel* box = Controls::label(this, QStringLiteral("LetterBox(%1)").arg(i), QString(),
+                                      Controls::Look().aligned(Qt::AlignCenter));
         box->setAccessibleDescription(QStringLiteral("lettre %1").arg(i + 1));
         box->setFont(WindowStyle::serif(20.25));
         WindowStyle::setTextColour(box, 0xC0FFFF);
         box->installEventFilter(this);
         letterBoxes_[i] = box;
     }
-    defLabel_ = Controls::label(this, QStringLiteral("DefLabel"), QString(), {.align = Qt::AlignCenter});
+    defLabel_ = Controls::label(this, QStringLiteral("DefLabel"), QString(), Controls::Look().aligned(Qt::AlignCenter));
     defLabel_->setFont(WindowStyle::serif(14.25));
     defLabel_->setWordWrap(true);
     WindowStyle::setTextColour(defLabel_, 0xFFFFFF);

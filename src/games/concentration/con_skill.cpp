@@ -33,10 +33,9 @@ ConSkill::ConSkill(QWidget* chooser, QWidget* parent) : QWidget(parent), chooser
     WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
 
     // Navy words, centred.
-    const Controls::Look words{
-        .font = WindowStyle::serif(12), .colour = 0x00573D1D, .align = Qt::AlignCenter, .wordWrap = true};
-    Controls::Look question = words;
-    question.font = WindowStyle::serif(14.25);
+    const Controls::Look words =
+        Controls::Look().withFont(WindowStyle::serif(12)).withColour(0x00573D1D).aligned(Qt::AlignCenter).wrapped();
+    const Controls::Look question = words.withFont(WindowStyle::serif(14.25));
     Controls::label(this, QStringLiteral("Label1"),
                     QStringLiteral("Choose your skill level for this game of concentration"),
                     question.at({300, 200, 5700, 900}));

@@ -197,7 +197,7 @@ void Hangman::buildControls()
     }
 
     label1_ = Controls::label(client, QStringLiteral("Label1"), QStringLiteral("Lettre:"),
-                              {.font = WindowStyle::serif(15.75, true), .colour = kLabelColour});
+                              Controls::Look().withFont(WindowStyle::serif(15.75, true)).withColour(kLabelColour));
     label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label1_->resize(Twips::size(1150, 560));
 
@@ -214,16 +214,16 @@ void Hangman::buildControls()
     });
 
     go_ = Controls::button(client, QStringLiteral("Go"), QStringLiteral("Entrez"),
-                           {.font = WindowStyle::serif(12, true)});
+                           Controls::Look().withFont(WindowStyle::serif(12, true)));
     go_->resize(Twips::size(1100, 400));
     connect(go_, &QPushButton::clicked, this, &Hangman::go);
 
     label2_ = Controls::label(client, QStringLiteral("Label2"), QStringLiteral("Lettres oblit\u00E9r\u00E9s:"),
-                              {.font = WindowStyle::serif(12, true), .colour = kLabelColour});
+                              Controls::Look().withFont(WindowStyle::serif(12, true)).withColour(kLabelColour));
     label2_->resize(Twips::size(2400, 330));
 
     alreadyUsed_ = Controls::label(client, QStringLiteral("AlreadyUsed"), QString(),
-                                   {.font = WindowStyle::serif(14.25, true), .colour = 0x00FFFFFF});
+                                   Controls::Look().withFont(WindowStyle::serif(14.25, true)).withColour(0x00FFFFFF));
     alreadyUsed_->setAccessibleName(QStringLiteral("lettres essay\u00E9es"));
     alreadyUsed_->setFrameShape(QFrame::Box);
     alreadyUsed_->setWordWrap(true);
@@ -231,7 +231,7 @@ void Hangman::buildControls()
     WindowStyle::setBackgroundColour(alreadyUsed_, 0x00808000);
 
     hint_ = Controls::button(client, QStringLiteral("Hint"), QStringLiteral("Aide"),
-                             {.font = WindowStyle::serif(12, true)});
+                             Controls::Look().withFont(WindowStyle::serif(12, true)));
     hint_->resize(Twips::size(1200, 400));
     connect(hint_, &QPushButton::clicked, this, [] { GiveHint::showHint(); });
 
@@ -244,12 +244,12 @@ void Hangman::buildControls()
     });
 
     loseLabel_ = Controls::label(client, QStringLiteral("LoseLabel"), QStringLiteral("Vous Avez D\u00E9truit!"),
-                                 {.font = WindowStyle::serif(36, true), .colour = 0x0000FFFF});
+                                 Controls::Look().withFont(WindowStyle::serif(36, true)).withColour(0x0000FFFF));
     loseLabel_->setAlignment(Qt::AlignCenter);
     loseLabel_->hide();
 
-    done_ =
-        Controls::button(client, QStringLiteral("Done"), QStringLiteral("Fin"), {.font = WindowStyle::serif(12, true)});
+    done_ = Controls::button(client, QStringLiteral("Done"), QStringLiteral("Fin"),
+                             Controls::Look().withFont(WindowStyle::serif(12, true)));
     done_->resize(Twips::size(1500, 500));
     done_->hide();
     connect(done_, &QPushButton::clicked, this, &Hangman::showLoseForm);

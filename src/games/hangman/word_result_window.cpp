@@ -41,7 +41,7 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
 
     // Centred lines in the colour of each: the word and its meaning large, the words around them plain.
     const auto line = [](const QFont& font, quint32 colour) {
-        return Controls::Look{.font = font, .colour = colour, .align = Qt::AlignCenter, .wordWrap = true};
+        return Controls::Look().withFont(font).withColour(colour).aligned(Qt::AlignCenter).wrapped();
     };
     double top = 150;
     if (!look.title.isEmpty()) {

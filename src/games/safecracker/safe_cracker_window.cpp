@@ -70,21 +70,21 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
                                        "unscrambled and matches the definition below. Your score will be based on the "
                                        "size of the word, the number of clicks you used, and the time it took you to "
                                        "crack the code."),
-                        {.font = WindowStyle::serif(12)});
+                        Controls::Look().withFont(WindowStyle::serif(12)));
     directions_->setWordWrap(true);
     directions_->setAlignment(Qt::AlignCenter);
     directions_->setStyleSheet(QStringLiteral("QLabel { background: #F1FAEE; color: #1D3557; border: 1px solid #000000; padding: 3px; }"));
 
     message_ = Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Word Definition"),
-                               {.font = WindowStyle::serif(12)});
+                               Controls::Look().withFont(WindowStyle::serif(12)));
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     message_->setStyleSheet(QStringLiteral("QLabel { background: #FFFF00; color: #000000; border: 1px solid #000000; }"));
 
-    scoreLabel_ =
-        Controls::label(this, QStringLiteral("ScoreLabel"), QStringLiteral("Temps:"), {.font = WindowStyle::serif(12)});
-    secondsLabel_ =
-        Controls::label(this, QStringLiteral("Label3"), QStringLiteral("0"), {.font = WindowStyle::serif(12)});
+    scoreLabel_ = Controls::label(this, QStringLiteral("ScoreLabel"), QStringLiteral("Temps:"),
+                                  Controls::Look().withFont(WindowStyle::serif(12)));
+    secondsLabel_ = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("0"),
+                                    Controls::Look().withFont(WindowStyle::serif(12)));
     for (QLabel* label : {scoreLabel_, secondsLabel_})
         label->setStyleSheet(QStringLiteral("QLabel { color: #1D3557; }"));
 

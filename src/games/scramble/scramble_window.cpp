@@ -106,7 +106,7 @@ void Scramble::buildControls()
     background_->setAccessibleName(QStringLiteral("lettres m\u00E9lang\u00E9es"));
 
     label2_ = Controls::label(client, QStringLiteral("Label2"), QStringLiteral("Unscramble this word:"),
-                              {.font = WindowStyle::serif(18, true), .colour = kTextColour});
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
 
     label1_ = new QLabel(client);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -115,7 +115,7 @@ void Scramble::buildControls()
     label1_->setStyleSheet(QStringLiteral("QLabel { background: #C0FFC0; color: #800000; border: 3px solid #2B2D42; }"));
 
     label3_ = Controls::label(client, QStringLiteral("Label3"), QStringLiteral("Your Guess:"),
-                              {.font = WindowStyle::serif(18, true), .colour = kTextColour});
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
 
     guess_ = new QLineEdit(client);
     guess_->setObjectName(QStringLiteral("Guess"));
@@ -125,7 +125,7 @@ void Scramble::buildControls()
     connect(guess_, &QLineEdit::returnPressed, this, [this] { guess(ScrambleTurn::Way::EnterKey); });
 
     // The three buttons share one size; the layout places them.
-    const Controls::Look buttonLook{.font = WindowStyle::serif(14.25, true)};
+    const Controls::Look buttonLook = Controls::Look().withFont(WindowStyle::serif(14.25, true));
     enter_ = Controls::button(client, QStringLiteral("Entrez"), QStringLiteral("Entrez"), buttonLook);
     connect(enter_, &QPushButton::clicked, this, [this] { guess(ScrambleTurn::Way::EntrezButton); });
 
@@ -141,10 +141,10 @@ void Scramble::buildControls()
     connect(giveUp_, &QPushButton::clicked, this, &Scramble::giveUp);
 
     label5_ = Controls::label(client, QStringLiteral("Label5"), QStringLiteral("Temps:"),
-                              {.font = WindowStyle::serif(18, true), .colour = kTextColour});
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
     label5_->adjustSize();
     label4_ = Controls::label(client, QStringLiteral("Label4"), QStringLiteral("0"),
-                              {.font = WindowStyle::serif(18, true), .colour = kTextColour});
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
     label4_->setAccessibleName(QStringLiteral("secondes"));
     label4_->resize(Twips::size(1000, heightTwips(label5_)));
 

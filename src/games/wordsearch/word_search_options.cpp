@@ -49,11 +49,10 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
 
     // Headings centred across the window, small captions at the ends of the scroll bars.
-    const Controls::Look heading{.font = WindowStyle::serif(12), .colour = 0x00000000, .align = Qt::AlignCenter};
-    const Controls::Look scaleEnd{.font = WindowStyle::serif(10), .colour = 0x00800000};
-    Controls::Look title = heading;
-    title.font = WindowStyle::serif(14.25);
-    title.colour = 0x000000C0;
+    const Controls::Look heading =
+        Controls::Look().withFont(WindowStyle::serif(12)).withColour(0x00000000).aligned(Qt::AlignCenter);
+    const Controls::Look scaleEnd = Controls::Look().withFont(WindowStyle::serif(10)).withColour(0x00800000);
+    const Controls::Look title = heading.withFont(WindowStyle::serif(14.25)).withColour(0x000000C0);
     Controls::label(this, QStringLiteral("Label1"), QStringLiteral("How would you like the wordbank?"),
                     title.at({300, 150, 6300, 400}));
     wordQuiz_ = new QRadioButton(this);
@@ -97,10 +96,11 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     howMany_->setPageStep(1);
     WindowStyle::setTwipsGeometry(howMany_, 1200, 2520, 4500, 300);
     label9_ = Controls::label(this, QStringLiteral("Label9"), QStringLiteral("10"),
-                              {.font = WindowStyle::serif(14.25),
-                               .colour = 0x000000FF,
-                               .align = Qt::AlignCenter,
-                               .place = Controls::TwipsRect{3150, 2880, 600, 360}});
+                              Controls::Look()
+                                  .withFont(WindowStyle::serif(14.25))
+                                  .withColour(0x000000FF)
+                                  .aligned(Qt::AlignCenter)
+                                  .at({3150, 2880, 600, 360}));
     Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Less"), scaleEnd.at({500, 2520, 650, 300}));
     Controls::label(this, QStringLiteral("Label5"), QStringLiteral("More"), scaleEnd.at({5800, 2520, 650, 300}));
     connect(howMany_, &QScrollBar::valueChanged, this, [this](int v) {

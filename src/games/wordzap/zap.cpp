@@ -62,8 +62,8 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
 
     const QPixmap backdrop(Folders::imagePath(QStringLiteral("zaptarget.gif")));
     for (int k = 0; k < WordZapGame::Targets; ++k) {
-        QLabel* shape =
-            Controls::label(field_, QStringLiteral("BackShape1(%1)").arg(k), QString(), {.readByCurrentText = true});
+        QLabel* shape = Controls::label(field_, QStringLiteral("BackShape1(%1)").arg(k), QString(),
+                                        Controls::Look().readByItsText());
         shape->setAccessibleName(QStringLiteral("fond de la cible %1").arg(k + 1));
         shape->setPixmap(backdrop);
         shape->setScaledContents(true);
@@ -73,7 +73,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     }
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         QLabel* target =
-            Controls::label(field_, QStringLiteral("Target(%1)").arg(k), QString(), {.readByCurrentText = true});
+            Controls::label(field_, QStringLiteral("Target(%1)").arg(k), QString(), Controls::Look().readByItsText());
         target->setAccessibleDescription(QStringLiteral("cible %1").arg(k + 1));
         target->setFont(WindowStyle::font(QStringLiteral("Comic Sans MS"), 12, true));
         WindowStyle::setTextColour(target, 0x00573D1D);
@@ -90,25 +90,25 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
                                          " margin-top: 14px; color: #1D3557; }"
                                          "QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 6px; background: #F1FAEE;"
                                          " border: 2px solid #2B2D42; border-radius: 4px; }"));
-    definition_ = Controls::label(frame_, QStringLiteral("DefLabel"), QString(), {.readByCurrentText = true});
+    definition_ = Controls::label(frame_, QStringLiteral("DefLabel"), QString(), Controls::Look().readByItsText());
     definition_->setAlignment(Qt::AlignCenter);
     definition_->setFont(WindowStyle::serif(18));
     WindowStyle::setTextColour(definition_, 0x00573D1D);
 
-    pop_ = Controls::label(field_, QStringLiteral("BackShape2"), QString(), {.readByCurrentText = true});
+    pop_ = Controls::label(field_, QStringLiteral("BackShape2"), QString(), Controls::Look().readByItsText());
     pop_->setAccessibleName(QStringLiteral("image de d\u00E9part"));
     pop_->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("pop.gif"))));
     pop_->setScaledContents(true);
 
     ready_ = Controls::label(field_, QStringLiteral("ReadyLabel"), QStringLiteral(" Cliquez ici pour continuer"),
-                             {.readByCurrentText = true});
+                             Controls::Look().readByItsText());
     ready_->setFont(WindowStyle::serif(15.75));
     ready_->setStyleSheet(QStringLiteral("QLabel { background: #FFD166; color: #1D3557; border: 3px solid #2B2D42;"
                                          " border-radius: 8px; padding: 4px 12px; }"));
     ready_->setCursor(Qt::PointingHandCursor);
     ready_->installEventFilter(this);
 
-    result_ = Controls::label(field_, QStringLiteral("LoseLabel"), QString(), {.readByCurrentText = true});
+    result_ = Controls::label(field_, QStringLiteral("LoseLabel"), QString(), Controls::Look().readByItsText());
     result_->setWordWrap(true);
     result_->setAlignment(Qt::AlignCenter);
     result_->setFrameShape(QFrame::Box);
@@ -120,12 +120,12 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     result_->hide();
 
     scoreLabel_ = Controls::label(field_, QStringLiteral("ScoreLabel"), WordZapGame::firstScoreText(),
-                                  {.readByCurrentText = true});
+                                  Controls::Look().readByItsText());
     scoreLabel_->setFont(WindowStyle::serif(15.75));
     WindowStyle::setTextColour(scoreLabel_, 0x0066D1FF);
 
     timerLabel_ = Controls::label(field_, QStringLiteral("TimerLabel"), WordZapGame::firstTimeText(),
-                                  {.readByCurrentText = true});
+                                  Controls::Look().readByItsText());
     timerLabel_->setFont(WindowStyle::serif(14.25));
     timerLabel_->setAlignment(Qt::AlignCenter);
     timerLabel_->setFrameShape(QFrame::Box);

@@ -85,12 +85,11 @@ ZapOptions::ZapOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::
                          Qt::AlignRight | Qt::AlignVCenter);
 
     auto* go = Controls::button(this, QStringLiteral("Command1"), QStringLiteral("Continuez"),
-                                {.font = WindowStyle::serif(13.5), .place = Controls::TwipsRect{840, 5520, 2400, 600}});
+                                Controls::Look().withFont(WindowStyle::serif(13.5)).at({840, 5520, 2400, 600}));
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &ZapOptions::start);
-    auto* quit =
-        Controls::button(this, QStringLiteral("Command2"), QStringLiteral("Quitter"),
-                         {.font = WindowStyle::serif(13.5), .place = Controls::TwipsRect{3960, 5520, 2400, 600}});
+    auto* quit = Controls::button(this, QStringLiteral("Command2"), QStringLiteral("Quitter"),
+                                  Controls::Look().withFont(WindowStyle::serif(13.5)).at({3960, 5520, 2400, 600}));
     connect(quit, &QPushButton::clicked, this, &ZapOptions::leave);
 
     WindowStyle::stayInFront(this, true);

@@ -49,10 +49,10 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     background_ = WindowStyle::addBackgroundPicture(page_, QStringLiteral("tessory.jpg"));
 
     directions_ = Controls::label(page_, QStringLiteral("Directions"), QStringLiteral("Directions:"),
-                                  {.font = WindowStyle::serif(12), .colour = 0x00FFFFFF});
+                                  Controls::Look().withFont(WindowStyle::serif(12)).withColour(0x00FFFFFF));
     directions_->setStyleSheet(kWhiteOnNavy);
     question_ = Controls::label(page_, QStringLiteral("Question"), QString(),
-                                {.font = WindowStyle::serif(15.75), .colour = 0x00000000});
+                                Controls::Look().withFont(WindowStyle::serif(15.75)).withColour(0x00000000));
     // The names of the question and the answer boxes are the words they show; the descriptions say
     // which box is which.
     question_->setAccessibleDescription(QStringLiteral("question"));
@@ -93,11 +93,13 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
         {"RemainingCaption", "Remaining", QStringLiteral("Questions restantes:"), 0x00000000, &remaining_},
     };
     for (int i = 0; i < 3; ++i) {
-        QLabel* caption = Controls::label(scoreBox_, QLatin1String(rows[i].name), rows[i].caption,
-                                          {.font = WindowStyle::serif(14.25), .colour = rows[i].colour});
+        QLabel* caption =
+            Controls::label(scoreBox_, QLatin1String(rows[i].name), rows[i].caption,
+                            Controls::Look().withFont(WindowStyle::serif(14.25)).withColour(rows[i].colour));
         WindowStyle::setTwipsGeometry(caption, 120, 90 + 450 * i, 2880, 420);
-        QLabel* count = Controls::label(scoreBox_, QLatin1String(rows[i].countName), QStringLiteral("0"),
-                                        {.font = WindowStyle::serif(14.25), .colour = rows[i].colour});
+        QLabel* count =
+            Controls::label(scoreBox_, QLatin1String(rows[i].countName), QStringLiteral("0"),
+                            Controls::Look().withFont(WindowStyle::serif(14.25)).withColour(rows[i].colour));
         WindowStyle::setTwipsGeometry(count, 3000, 90 + 450 * i, 780, 420);
         *rows[i].count = count;
     }
@@ -128,7 +130,7 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     feedbackBox_->hide();
 
     feedbackText_ = Controls::label(page_, QStringLiteral("FeedbackText"), QString(),
-                                    {.font = WindowStyle::serif(18), .colour = 0x00FFFFFF});
+                                    Controls::Look().withFont(WindowStyle::serif(18)).withColour(0x00FFFFFF));
     feedbackText_->setAlignment(Qt::AlignCenter);
     feedbackText_->setStyleSheet(kWhiteOnNavy);
     feedbackText_->hide();
