@@ -4,9 +4,9 @@
 #include "platform/data_folder_setup.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
-#include "platform/qt_prompts.h"
+#include "ui/qt_prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/audio_output.h"
 #include "sound/audio_thread.h"
 

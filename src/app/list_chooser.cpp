@@ -9,7 +9,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QFrame>
 #include <QLabel>

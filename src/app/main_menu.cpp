@@ -16,7 +16,8 @@
 #include "platform/text_file.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/clickable_label.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 #include "teacher/teacher_entry.h"
 
@@ -37,25 +38,6 @@ constexpr double kTileWidth = 3750;
 constexpr double kTileHeight = 690;
 constexpr double kColumnGap = 500;
 constexpr double kRowGap = 200;
-
-// The caption of a tile: the only part of the tile that reacts to a click.
-class TileCaption : public QLabel {
-public:
-    TileCaption(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), onClick_(std::move(onClick))
-    {
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-};
 
 QCursor tileCursor()
 {
@@ -99,7 +81,7 @@ void First::warnAboutScreenSize()
         Services::prompts().ok(QStringLiteral("Resolution!"), message, this);
 }
 
-First::First(QWidget* parent) : QWidget(parent)
+First::First(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("First"));
     WindowStyle::makePlayWindow(this, QStringLiteral("Parlevo!"), 0x00C00000);
@@ -183,7 +165,9 @@ void First::buildTiles()
         tile->resize(Twips::size(kTileWidth, kTileHeight));
 
         const QString captionText = QString::fromUtf8(activity.caption);
-        auto* caption = new TileCaption(captionText, tile, [this, i] { tileClicked(i); });
+        // The caption is the only part of the tile that reacts to a click.
+        auto* caption = new ClickableLabel(captionText, tile);
+        connect(caption, &ClickableLabel::clicked, this, [this, i] { tileClicked(i); });
         caption->setObjectName(QStringLiteral("TileCaption(%1)").arg(i));
         caption->setAccessibleName(captionText);
         caption->setFont(WindowStyle::serif(activity.captionPoints));
@@ -277,16 +261,9 @@ void First::tileClicked(int tile)
     closeFromCode();
 }
 
-void First::closeFromCode()
-{
-    closingFromCode_ = true;
-    close();
-}
-
 void First::closeEvent(QCloseEvent* event)
 {
+    // Closed from code (a tile or the teacher gate) the program goes on; by the close box it ends.
     StopMenuMusic();
-    event->accept();
-    if (!closingFromCode_)
-        Services::navigation().quit();
+    CloseAwareWindow::closeEvent(event);
 }

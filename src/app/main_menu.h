@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/close_aware_window.h"
+
 #include <array>
 
 class QLabel;
@@ -9,7 +10,7 @@ class Timer;
 // "Parlevo!": the ten activity tiles, the teacher toolbar and the menu music. Every time the window is
 // created it runs its whole load sequence again (settings, switches, music), and once it shows, the
 // screen-size check.
-class First : public QWidget {
+class First : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit First(QWidget* parent = nullptr);
@@ -19,9 +20,6 @@ public:
 
     // The screen-size message for a screen of this width in twips; empty at exactly 12000.
     static QString resolutionMessage(double screenWidthTwips);
-
-    // Closes the menu from code (a tile or the teacher gate): the music stops, the program goes on.
-    void closeFromCode();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,5 +38,4 @@ private:
     QLabel* noLists_ = nullptr;
     QWidget* toolbar_ = nullptr;
     Timer* musicTimer_ = nullptr;
-    bool closingFromCode_ = false;
 };

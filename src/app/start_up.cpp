@@ -4,7 +4,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QKeyEvent>

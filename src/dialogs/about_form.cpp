@@ -1,7 +1,7 @@
 #include "dialogs/about_form.h"
 
 #include "platform/folders.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "dialogs/accent_strip.h"
 
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPushButton>

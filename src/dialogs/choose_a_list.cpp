@@ -2,7 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPixmap>

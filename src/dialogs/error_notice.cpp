@@ -3,7 +3,7 @@
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPushButton>

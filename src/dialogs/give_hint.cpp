@@ -1,7 +1,7 @@
 #include "dialogs/give_hint.h"
 
 #include "data/app_state.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,8 @@
 #include "data/high_scores.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -18,19 +19,6 @@ QHash<QString, std::function<void()>>& okActions()
 {
     static QHash<QString, std::function<void()>> actions;
     return actions;
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, quint32 colour,
-                 double left, double top, double width, double height, Qt::Alignment align = Qt::AlignCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setFont(font);
-    label->setAlignment(align);
-    WindowStyle::setTextColour(label, colour);
-    WindowStyle::setTwipsGeometry(label, left, top, width, height);
-    return label;
 }
 
 } // namespace
@@ -58,22 +46,33 @@ HighScoreForm::HighScoreForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
 
     const AppState& state = appState();
-    addLabel(this, QStringLiteral("Title"), titleFor(state.ActivityName), WindowStyle::serif(20.25, true, true), 0x000000FF,
-             120, 120, 6150, 600);
-    const QFont heading = WindowStyle::serif(12, true, false, true);
-    addLabel(this, QStringLiteral("HeadingPlace"), QStringLiteral("Nombre"), heading, 0x00000000, 360, 840, 1300, 330);
-    addLabel(this, QStringLiteral("HeadingName"), QStringLiteral("Nom"), heading, 0x00000000, 2100, 840, 1500, 330);
-    addLabel(this, QStringLiteral("HeadingScore"), QStringLiteral("Score"), heading, 0x00000000, 3900, 840, 2000, 330);
+    Controls::label(this, QStringLiteral("Title"), titleFor(state.ActivityName),
+                    Controls::Look()
+                        .withFont(WindowStyle::serif(20.25, true, true))
+                        .withColour(0x000000FF)
+                        .aligned(Qt::AlignCenter)
+                        .at({120, 120, 6150, 600}));
+    const Controls::Look heading = Controls::Look()
+                                       .withFont(WindowStyle::serif(12, true, false, true))
+                                       .withColour(0x00000000)
+                                       .aligned(Qt::AlignCenter);
+    Controls::label(this, QStringLiteral("HeadingPlace"), QStringLiteral("Nombre"), heading.at({360, 840, 1300, 330}));
+    Controls::label(this, QStringLiteral("HeadingName"), QStringLiteral("Nom"), heading.at({2100, 840, 1500, 330}));
+    Controls::label(this, QStringLiteral("HeadingScore"), QStringLiteral("Score"), heading.at({3900, 840, 2000, 330}));
 
     const HighScoreRecord record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
-    const QFont rowFont = WindowStyle::serif(15.75);
+    const Controls::Look place =
+        Controls::Look().withFont(WindowStyle::serif(15.75)).withColour(0x000000FF).aligned(Qt::AlignCenter);
+    const Controls::Look initials = place.withColour(0x00C00000);
+    const Controls::Look points = place.withColour(0x00800080);
     for (int p = 1; p <= HighScoreRecord::Entries; ++p) {
         const double top = 1200 + (p - 1) * 420;
-        addLabel(this, QStringLiteral("Place(%1)").arg(p), QStringLiteral("#%1").arg(p), rowFont, 0x000000FF, 360, top, 1300, 400);
-        addLabel(this, QStringLiteral("Initials(%1)").arg(p), HighScoreRecord::shown(record.name(p)), rowFont, 0x00C00000,
-                 2100, top, 1500, 400);
-        addLabel(this, QStringLiteral("Points(%1)").arg(p), HighScoreRecord::shown(record.score(p)), rowFont, 0x00800080,
-                 3900, top, 2000, 400);
+        Controls::label(this, QStringLiteral("Place(%1)").arg(p), QStringLiteral("#%1").arg(p),
+                        place.at({360, top, 1300, 400}));
+        Controls::label(this, QStringLiteral("Initials(%1)").arg(p), HighScoreRecord::shown(record.name(p)),
+                        initials.at({2100, top, 1500, 400}));
+        Controls::label(this, QStringLiteral("Points(%1)").arg(p), HighScoreRecord::shown(record.score(p)),
+                        points.at({3900, top, 2000, 400}));
     }
 
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);

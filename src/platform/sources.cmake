@@ -11,7 +11,4 @@ parlevo_sources(
     data_lock.cpp
     folder_roles.cpp
     french_collation.cpp
-  UI
-    qt_prompts.cpp
-    window_style.cpp
 )

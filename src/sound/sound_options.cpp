@@ -4,7 +4,8 @@
 #include "data/settings_file.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/clickable_label.h"
+#include "ui/window_style.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,17 +18,8 @@ namespace {
 // option button does.
 QLabel* captionFor(QRadioButton* option, const QString& text, QWidget* parent)
 {
-    class Caption : public QLabel {
-    public:
-        Caption(const QString& t, QWidget* p, QRadioButton* o) : QLabel(t, p), option_(o) {}
-
-    protected:
-        void mouseReleaseEvent(QMouseEvent*) override { option_->setChecked(true); }
-
-    private:
-        QRadioButton* option_;
-    };
-    auto* label = new Caption(text, parent, option);
+    auto* label = new ClickableLabel(text, parent);
+    QObject::connect(label, &ClickableLabel::clicked, option, [option] { option->setChecked(true); });
     label->setAccessibleName(text);
     WindowStyle::setTextColour(label, 0x00573A1D);  // navy ink: white would vanish on the light background
     label->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true));

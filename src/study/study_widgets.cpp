@@ -1,7 +1,8 @@
 #include "study/study_widgets.h"
 
 #include "platform/navigation.h"
-#include "platform/window_style.h"
+#include "ui/choix_menu.h"
+#include "ui/window_style.h"
 #include "sound/sound_switch.h"
 
 #include <QGroupBox>
@@ -9,26 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QMouseEvent>
 #include <QRadioButton>
-#include <utility>
-
-void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    releaseEndsDoubleClick_ = event->button() == Qt::LeftButton;
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    // A double click is one click: its first release acts, the release that ends it does not (a
-    // student double-clicking "En Avant" means one card, not two).
-    if (std::exchange(releaseEndsDoubleClick_, false))
-        return;
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
 
 namespace StudyOptions {
 
@@ -58,29 +40,20 @@ QRadioButton* option(const QString& text, const QString& name, QWidget* parent, 
 
 } // namespace StudyOptions
 
-QMenu* addChoixMenu(QMainWindow* window, SoundSwitch** soundSwitch, const std::function<void(QMenu*)>& ownItems)
+QMenu* addStudyMenu(QMainWindow* window, SoundSwitch** soundSwitch,
+                    const std::function<void(const ChoixMenu&)>& ownItems)
 {
     QMenuBar* bar = window->menuBar();
     bar->setStyleSheet(QStringLiteral("QMenuBar { background: #F1FAEE; color: #1D3557; }"));
-    QMenu* menu = bar->addMenu(QStringLiteral("Choix"));
-    menu->setObjectName(QStringLiteral("Choix"));
-    QAction* home = menu->addAction(QStringLiteral("Page Principale"));
-    home->setObjectName(QStringLiteral("PagePrincipale"));
-    QObject::connect(home, &QAction::triggered, window, [window] {
-        Services::navigation().showMainMenu();
-        window->close();
-    });
+    const ChoixMenu choix = addChoixMenu(bar, window);
     if (ownItems)
-        ownItems(menu);
+        ownItems(choix);
     // The switch lives in this menu rather than on the bar itself.
     auto* sound = new SoundSwitch(bar, window);
     bar->removeAction(sound->action());
-    menu->addAction(sound->action());
+    choix.addBeforeQuit(sound->action());
     *soundSwitch = sound;
-    QAction* quitAction = menu->addAction(QStringLiteral("Quitter"));
-    quitAction->setObjectName(QStringLiteral("Quitter"));
-    QObject::connect(quitAction, &QAction::triggered, window, [] { Services::navigation().quit(); });
-    return menu;
+    return choix.menu;
 }
 
 StudyOptionsWindow::StudyOptionsWindow(QWidget* chooser) : QWidget(nullptr, Qt::Dialog), chooser_(chooser)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/clickable_label.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -11,25 +12,7 @@ class QMainWindow;
 class QMenu;
 class QRadioButton;
 class SoundSwitch;
-
-// A label or picture that acts on a left click, as the cards, panels, answer boxes and "Continuer"
-// of the study screens do.
-class ClickableLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickableLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-    ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
-
-signals:
-    void clicked();
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool releaseEndsDoubleClick_ = false;
-};
+struct ChoixMenu;
 
 // The framed groups of choices on the two options windows, readable over their background pictures.
 namespace StudyOptions {
@@ -40,7 +23,8 @@ QRadioButton* option(const QString& text, const QString& name, QWidget* parent, 
 
 // The "Choix" menu of the viewer and the quiz: "Page Principale" (back to the main menu), the items
 // the screen adds of its own, the screen's sound switch ("Son-- Non") and "Quitter" (end the program).
-QMenu* addChoixMenu(QMainWindow* window, SoundSwitch** soundSwitch, const std::function<void(QMenu*)>& ownItems = {});
+QMenu* addStudyMenu(QMainWindow* window, SoundSwitch** soundSwitch,
+                    const std::function<void(const ChoixMenu&)>& ownItems = {});
 
 // An options window of a study activity. It opens over the list chooser and stays in front of it,
 // beeping, until one of its two buttons is used; going on, or back to the main menu, closes the

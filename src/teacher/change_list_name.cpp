@@ -2,7 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/word_list_file.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/teacher_controls.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "data/settings_file.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/password_store.h"
 #include "teacher/teacher_controls.h"
 

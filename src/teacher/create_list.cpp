@@ -6,7 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/make_new_list.h"
 #include "teacher/manager.h"
 
@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CreateList::CreateList(QWidget* parent) : TeacherWindow(parent)
+CreateList::CreateList(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("CreateList"));
     TeacherControls::setUp(this, QStringLiteral("Create New Vocabulary List"), 8880, 2940);

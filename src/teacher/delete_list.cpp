@@ -5,7 +5,7 @@
 #include "dialogs/choose_a_list.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/list_file_edits.h"
 #include "teacher/manager.h"
 
@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-DeleteList::DeleteList(QWidget* parent) : TeacherWindow(parent)
+DeleteList::DeleteList(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("DeleteList"));
     TeacherControls::setUp(this, QStringLiteral("Delete A List"), 6600, 6240);

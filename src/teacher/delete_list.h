@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teacher/teacher_controls.h"
+#include "ui/close_aware_window.h"
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ class QPushButton;
 // "Delete A List": the list names in file order; "Delete" asks in the window itself and "Yes" cuts
 // the list out of the file at once. Several lists can go in one visit. "Finished", or closing the
 // window any other way, goes back to the management menu.
-class DeleteList : public TeacherWindow {
+class DeleteList : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit DeleteList(QWidget* parent = nullptr);

@@ -6,7 +6,7 @@
 #include "platform/french_collation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/edit_list.h"
 #include "teacher/manager.h"
 
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EditChooseList::EditChooseList(QWidget* parent) : TeacherWindow(parent)
+EditChooseList::EditChooseList(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("EditChooseList"));
     TeacherControls::setUp(this, QStringLiteral("View/Edit Vocabulary List"), 5400, 5400);

@@ -7,7 +7,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/change_list_name.h"
 #include "teacher/list_file_edits.h"
 #include "teacher/word_pair_dialog.h"
@@ -22,7 +22,7 @@ namespace {
 const QString HeyTitle = QStringLiteral("Hey!");
 }
 
-EditList::EditList(QWidget* parent) : TeacherWindow(parent)
+EditList::EditList(QWidget* parent) : CloseAwareWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("EditList"));
@@ -78,7 +78,7 @@ bool EditList::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         collectResults();
-    return TeacherWindow::event(event);
+    return CloseAwareWindow::event(event);
 }
 
 void EditList::select(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teacher/teacher_controls.h"
+#include "ui/close_aware_window.h"
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ class QToolBar;
 // and a toolbar to add, delete and edit pairs and rename the list. Changes stay in memory until "Save
 // and Quit" puts the list back at the end of the file. Every way out ends on the main menu; the close
 // box ends the program without saving.
-class EditList : public TeacherWindow {
+class EditList : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit EditList(QWidget* parent = nullptr);

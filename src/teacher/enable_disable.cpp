@@ -6,7 +6,8 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
-#include "platform/window_style.h"
+#include "ui/clickable_label.h"
+#include "ui/window_style.h"
 #include "teacher/teacher_controls.h"
 
 #include <QCheckBox>
@@ -14,20 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-
-namespace {
-// The caption beside a box; clicking it toggles the box as the box's own caption would.
-class BoxCaption : public QLabel {
-public:
-    BoxCaption(const QString& text, QWidget* parent, QCheckBox* box) : QLabel(text, parent), box_(box) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { box_->toggle(); }
-
-private:
-    QCheckBox* box_;
-};
-} // namespace
 
 EnableDisable::EnableDisable(QWidget* manager, QWidget* parent) : QWidget(parent, Qt::Dialog), manager_(manager)
 {
@@ -50,7 +37,9 @@ EnableDisable::EnableDisable(QWidget* manager, QWidget* parent) : QWidget(parent
         box->setAccessibleName(caption);
         box->setChecked(offered[i]);
         WindowStyle::setTwipsGeometry(box, left, top, 300, 360);
-        auto* text = new BoxCaption(caption, this, box);
+        // The caption beside a box toggles it, as the box's own caption would.
+        auto* text = new ClickableLabel(caption, this);
+        connect(text, &ClickableLabel::clicked, box, &QCheckBox::toggle);
         text->setObjectName(QStringLiteral("ActLabel(%1)").arg(i));
         text->setAccessibleName(caption);
         text->setFont(WindowStyle::serif(12));

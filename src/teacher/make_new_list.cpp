@@ -7,7 +7,7 @@
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "teacher/change_list_name.h"
 #include "teacher/list_file_edits.h"
 
@@ -20,7 +20,7 @@ namespace {
 const QString HeyTitle = QStringLiteral("Hey!");
 }
 
-MakeNewList::MakeNewList(QWidget* parent) : TeacherWindow(parent)
+MakeNewList::MakeNewList(QWidget* parent) : CloseAwareWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("MakeNewList"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teacher/teacher_controls.h"
+#include "ui/close_aware_window.h"
 
 #include <QStringList>
 
@@ -12,7 +13,7 @@ class QToolBar;
 // The new list itself, captioned with its name: French/English pairs typed one at a time, shown by
 // their French words, and appended to the end of the list file by "Save and Quit". Its close box
 // ends the program without saving.
-class MakeNewList : public TeacherWindow {
+class MakeNewList : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit MakeNewList(QWidget* parent = nullptr);

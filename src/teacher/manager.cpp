@@ -7,7 +7,7 @@
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_options.h"
 #include "teacher/change_password.h"
 #include "teacher/create_list.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr double kMenuBarTwips = 360;
 }
 
-Manager::Manager(QWidget* parent) : TeacherWindow(parent)
+Manager::Manager(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("Manager"));
     const QString caption = QStringLiteral("Parlevo Teacher Management");

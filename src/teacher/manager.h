@@ -1,9 +1,10 @@
 #pragma once
 
 #include "teacher/teacher_controls.h"
+#include "ui/close_aware_window.h"
 
 // "Parlevo Teacher Management": the hub of the teacher screens. Its close box ends the program.
-class Manager : public TeacherWindow {
+class Manager : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit Manager(QWidget* parent = nullptr);

@@ -1,13 +1,12 @@
 #include "teacher/teacher_controls.h"
 
-#include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,24 +17,20 @@ namespace TeacherControls {
 QPushButton* button(QWidget* parent, const QString& caption, const QString& objectName, double left, double top,
                     double width, double height)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAccessibleName(caption);
-    b->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    WindowStyle::setTwipsGeometry(b, left, top, width, height);
-    return b;
+    return Controls::button(parent, objectName, caption,
+                            Controls::Look()
+                                .withFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true))
+                                .at({left, top, width, height}));
 }
 
 QLabel* label(QWidget* parent, const QString& text, const QString& objectName, double left, double top, double width,
               double height, double points, bool bold)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    l->setAccessibleName(text);
-    l->setWordWrap(true);
-    l->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), points, bold));
-    WindowStyle::setTwipsGeometry(l, left, top, width, height);
-    return l;
+    return Controls::label(parent, objectName, text,
+                           Controls::Look()
+                               .withFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), points, bold))
+                               .wrapped()
+                               .at({left, top, width, height}));
 }
 
 QLineEdit* box(QWidget* parent, const QString& objectName, const QString& accessibleName, double left, double top,
@@ -105,20 +100,3 @@ bool acceptListName(const QString& name)
 }
 
 } // namespace TeacherControls
-
-TeacherWindow::TeacherWindow(QWidget* parent) : QWidget(parent) {}
-
-void TeacherWindow::closeFromCode()
-{
-    closingFromCode_ = true;
-    close();
-}
-
-void TeacherWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (!closingFromCode_)
-        closedByUser();
-}
-
-void TeacherWindow::closedByUser() { Services::navigation().quit(); }

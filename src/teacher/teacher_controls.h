@@ -40,19 +40,3 @@ QToolBar* listToolbar(QWidget* parent, const QString& exitCaption, const QString
                       const std::array<std::function<void()>, 6>& actions);
 
 } // namespace TeacherControls
-
-// A teacher window that tells a close from code (going on to the next screen) from the user's close
-// box, which does what the screen says: by default the close box ends the program.
-class TeacherWindow : public QWidget {
-    Q_OBJECT
-public:
-    explicit TeacherWindow(QWidget* parent = nullptr);
-    void closeFromCode();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    virtual void closedByUser();
-
-private:
-    bool closingFromCode_ = false;
-};

@@ -31,7 +31,7 @@
 #include "games/wordzap/zap.h"
 #include "games/wordzap/zap_done.h"
 #include "games/wordzap/zap_options.h"
-#include "platform/qt_prompts.h"
+#include "ui/qt_prompts.h"
 #include "platform/timer.h"
 #include "sound/sound_options.h"
 #include "study/flashcards/flash_card_options.h"
@@ -51,6 +51,7 @@
 #include "teacher/manager.h"
 #include "teacher/password_form.h"
 #include "teacher/word_pair_dialog.h"
+#include "support/controls.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -97,14 +98,6 @@ void activity(int index, const char* name)
 {
     appState().ActivityIndex = index;
     appState().ActivityName = QString::fromLatin1(name);
-}
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    EXPECT_NE(found, nullptr) << name;
-    return found;
 }
 
 void settle()

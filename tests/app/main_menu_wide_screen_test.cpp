@@ -2,7 +2,7 @@
 #include "app/main_menu.h"
 #include "data/app_state.h"
 #include "platform/timer.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "support/doubles.h"
 
 #include <QCoreApplication>

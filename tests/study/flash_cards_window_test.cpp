@@ -3,6 +3,7 @@
 #include "study/flashcards/flash_card_options.h"
 #include "study/flashcards/flash_card_viewer.h"
 #include "support/doubles.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,14 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 QString text(QWidget* window, const char* name) { return child<QLabel>(window, name)->text(); }
 bool shown(QWidget* window, const char* name) { return !child(window, name)->isHidden(); }
@@ -100,19 +93,6 @@ TEST_F(FlashCards, AlphabeticalPassToTheEndAndBack)
     }
     EXPECT_EQ(appState().CardPosition, 1);
     EXPECT_EQ(appState().CurrentEnglish, "to have");
-}
-
-// The events a real double click brings, in the order the windowing system delivers them.
-void doubleClick(QWidget* widget)
-{
-    const QPoint at(2, 2);
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(widget, &second);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
 TEST_F(FlashCards, ADoubleClickOnAPanelTurnsOneCard)

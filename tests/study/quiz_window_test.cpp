@@ -1,9 +1,10 @@
 #include "data/app_state.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "study/quiz/quiz_options.h"
 #include "study/quiz/quiz_summary.h"
 #include "study/quiz/quiz_window.h"
 #include "support/doubles.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,14 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 QString text(QWidget* window, const QString& name) { return child<QLabel>(window, name)->text(); }
 QWidget* answerBox(QWidget* quiz, int slot) { return child(quiz, QStringLiteral("Answer(%1)").arg(slot)); }

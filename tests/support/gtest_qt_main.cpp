@@ -3,7 +3,7 @@
 // unless a test installs its own doubles.
 #include "platform/folders.h"
 #include "platform/timer.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@ const QByteArray Sep = "<New List>\r\n";
 
 QString labelText(QWidget* window, const QString& name)
 {
-    auto* l = control<QLabel>(window, name);
+    auto* l = child<QLabel>(window, name);
     return l ? l->text() : QString();
 }
 
@@ -71,7 +71,7 @@ TEST(CreateListWindows, TypedListIsAppendedAndTheMainMenuShown)
         // Enter in the French box with the meaning still empty moves on; Enter there adds the pair.
         type(list, "TheWord", "la craie");
         pressEnter(list, "TheWord");
-        EXPECT_TRUE(control<QLineEdit>(list, "TheMeaning")->hasFocus());
+        EXPECT_TRUE(child<QLineEdit>(list, "TheMeaning")->hasFocus());
         type(list, "TheMeaning", "chalk");
         pressEnter(list, "TheMeaning");
         type(list, "TheWord", "le stylo");
@@ -103,7 +103,7 @@ TEST(CreateListWindows, TypedListIsAppendedAndTheMainMenuShown)
             triggerTool(list, "Rename List");
             auto* rename = findWindow<ChangeListName>();
             ASSERT_NE(rename, nullptr);
-            control<QLineEdit>(rename, "TheName")->setText(name);
+            child<QLineEdit>(rename, "TheName")->setText(name);
             click(rename, "OK");
         }
         EXPECT_EQ(list->windowTitle(), "L'école");
@@ -181,7 +181,7 @@ TEST(EditListWindows, EditedListIsSavedAtTheEnd)
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(boxText(edit, "TheWord"), "le chat");
     EXPECT_EQ(boxText(edit, "TheMeaning"), "cat");
-    control<QLineEdit>(edit, "TheWord")->setText("la chatte");
+    child<QLineEdit>(edit, "TheWord")->setText("la chatte");
     click(edit, "Done");
     settle();
     EXPECT_EQ(items(editor, "WordList"), QStringList({"la chatte", "le chien", "l'oiseau"}));
@@ -192,7 +192,7 @@ TEST(EditListWindows, EditedListIsSavedAtTheEnd)
     d.prompts.answer(Prompts::Answer::Yes);
     triggerTool(editor, "Delete Word");
     EXPECT_EQ(d.prompts.shown.back().text, "Are you sure you want to delete the word l'oiseau?");
-    EXPECT_EQ(control<QListWidget>(editor, "WordList")->currentItem()->text(), "le chien");
+    EXPECT_EQ(child<QListWidget>(editor, "WordList")->currentItem()->text(), "le chien");
     EXPECT_EQ(boxText(editor, "DefLabel"), "dog");
 
     // Rename, then save: the old block goes and the list lands at the end under its new name.
@@ -200,7 +200,7 @@ TEST(EditListWindows, EditedListIsSavedAtTheEnd)
     auto* rename = findWindow<ChangeListName>();
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(boxText(rename, "TheName"), "Animaux");
-    control<QLineEdit>(rename, "TheName")->setText("Les animaux");
+    child<QLineEdit>(rename, "TheName")->setText("Les animaux");
     pressEnter(rename, "TheName");
     settle();
     EXPECT_EQ(editor->windowTitle(), "Les animaux");
@@ -263,17 +263,17 @@ TEST(DeleteListWindows, DeletesListsOneAfterAnother)
     selectItem(window, "TheLists", "Couleurs");
     click(window, "Delete");
     EXPECT_EQ(d.prompts.beeps, 1);
-    EXPECT_TRUE(control<QLabel>(window, "Sure")->isVisible());
-    EXPECT_FALSE(control<QPushButton>(window, "Delete")->isVisible());
+    EXPECT_TRUE(child<QLabel>(window, "Sure")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(window, "Delete")->isVisible());
     click(window, "No");
-    EXPECT_FALSE(control<QLabel>(window, "Sure")->isVisible());
+    EXPECT_FALSE(child<QLabel>(window, "Sure")->isVisible());
     EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
 
     click(window, "Delete");
     click(window, "Yes");
     EXPECT_EQ(d.readFile("thelists.dat"), Animaux + Sep + Nombres);
     EXPECT_EQ(items(window, "TheLists"), QStringList({"Animaux", "Nombres"}));
-    EXPECT_TRUE(control<QPushButton>(window, "Finished")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(window, "Finished")->isVisible());
 
     for (const char* name : {"Animaux", "Nombres"}) {
         selectItem(window, "TheLists", name);
@@ -312,7 +312,7 @@ TEST(NameDialogs, EmptyOrBlankNameIsRefused)
         triggerTool(editor, "Rename List");
         QPointer<ChangeListName> rename = findWindow<ChangeListName>();
         ASSERT_NE(rename, nullptr);
-        control<QLineEdit>(rename, "TheName")->setText(typed);
+        child<QLineEdit>(rename, "TheName")->setText(typed);
         pressEnter(rename, "TheName");
         EXPECT_EQ(d.prompts.texts(), QStringList{"You need to type a name for the list."});
         EXPECT_EQ(findWindow<ChangeListName>(), rename);

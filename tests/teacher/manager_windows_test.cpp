@@ -117,7 +117,7 @@ TEST(EnableDisableWindow, BoxesFollowTheFileAndDoneWritesTenLines)
         auto* window = findWindow<EnableDisable>();
         ASSERT_NE(window, nullptr);
         if (c.uncheck >= 0)
-            control<QCheckBox>(window, QStringLiteral("ActCheck(%1)").arg(c.uncheck))->setChecked(false);
+            child<QCheckBox>(window, QStringLiteral("ActCheck(%1)").arg(c.uncheck))->setChecked(false);
         if (c.closeBox)
             window->close();
         else

@@ -95,7 +95,7 @@ TEST(PasswordGate, CancelKeepsTheTypedTextAndDoesNotRepeatTheAlert)
     MenuBeneath menu;
     auto* gate = openGateOver(menu, d, "quillbox");
     ASSERT_NE(gate, nullptr);
-    auto* box = control<QLineEdit>(gate, "EnterPassword");
+    auto* box = child<QLineEdit>(gate, "EnterPassword");
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);
     EXPECT_EQ(box->maxLength(), 10);
     type(gate, "EnterPassword", "quill");
@@ -165,11 +165,11 @@ TEST(PasswordGate, PlainTextOthersCouldWriteAsksTheTeacherForANewPassword)
     EXPECT_TRUE(d.prompts.shown.back().text.contains("plain text"));
     auto* dialog = findWindow<ChangePassword>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(control<QLineEdit>(dialog, "Text1(0)")->isVisible());
+    EXPECT_FALSE(child<QLineEdit>(dialog, "Text1(0)")->isVisible());
     type(dialog, "Text1(1)", "Neuf");
     type(dialog, "Text1(2)", "Neuf");
     click(dialog, "OK");
-    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+    EXPECT_TRUE(child<QLabel>(dialog, "SuccessLabel")->isVisible());
     const QString line1 = QString::fromLatin1(d.readFile("parlevo.dat")).section("\r\n", 0, 0);
     EXPECT_EQ(PasswordStore::formOf(line1), PasswordStore::Form::Protected);
     click(dialog, "OK2");
@@ -238,13 +238,13 @@ TEST(ChangePassword, EnterGoesOnToTheNextEmptyBoxAndSendsOnlyAFullForm)
     auto* dialog = ChangePassword::showDialog();
     type(dialog, "Text1(0)", "Quillbox");
     pressEnter(dialog, "Text1(0)");
-    EXPECT_EQ(dialog->focusWidget(), control(dialog, "Text1(1)"));
+    EXPECT_EQ(dialog->focusWidget(), child(dialog, "Text1(1)"));
     type(dialog, "Text1(1)", "neu");
     pressEnter(dialog, "Text1(1)");
-    EXPECT_EQ(dialog->focusWidget(), control(dialog, "Text1(2)"));
+    EXPECT_EQ(dialog->focusWidget(), child(dialog, "Text1(2)"));
     // Back in the first box, Enter skips the filled new password to the empty confirmation.
     pressEnter(dialog, "Text1(0)");
-    EXPECT_EQ(dialog->focusWidget(), control(dialog, "Text1(2)"));
+    EXPECT_EQ(dialog->focusWidget(), child(dialog, "Text1(2)"));
     EXPECT_EQ(d.prompts.beeps, 0);
     EXPECT_EQ(boxText(dialog, "Text1(0)"), "Quillbox");
     EXPECT_EQ(d.readFile("parlevo.dat"), file);
@@ -258,7 +258,7 @@ TEST(ChangePassword, EnterGoesOnToTheNextEmptyBoxAndSendsOnlyAFullForm)
     type(dialog, "Text1(1)", "neu");
     type(dialog, "Text1(2)", "neu");
     pressEnter(dialog, "Text1(1)");
-    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+    EXPECT_TRUE(child<QLabel>(dialog, "SuccessLabel")->isVisible());
 }
 
 TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
@@ -267,17 +267,17 @@ TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
     d.writeFile("parlevo.dat", "Quillbox\r\n  kept  \r\nSound On\r\nextra");
     auto* dialog = ChangePassword::showDialog();
     for (const char* box : {"Text1(0)", "Text1(1)", "Text1(2)"})
-        EXPECT_EQ(control<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password) << box;
+        EXPECT_EQ(child<QLineEdit>(dialog, box)->echoMode(), QLineEdit::Password) << box;
     type(dialog, "Text1(0)", "Quillbox");
     type(dialog, "Text1(1)", "Élève");
     type(dialog, "Text1(2)", "Élève");
     click(dialog, "OK");
 
     EXPECT_EQ(d.prompts.beeps, 1);
-    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
-    EXPECT_TRUE(control<QPushButton>(dialog, "OK2")->isVisible());
-    EXPECT_FALSE(control<QPushButton>(dialog, "OK")->isVisible());
-    EXPECT_FALSE(control<QLineEdit>(dialog, "Text1(0)")->isVisible());
+    EXPECT_TRUE(child<QLabel>(dialog, "SuccessLabel")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(dialog, "OK2")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(dialog, "OK")->isVisible());
+    EXPECT_FALSE(child<QLineEdit>(dialog, "Text1(0)")->isVisible());
 
     const QByteArray written = d.readFile("parlevo.dat");
     const qsizetype end = written.indexOf("\r\n");
@@ -300,10 +300,10 @@ TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
     type(dialog, "Text1(2)", "x");
     click(dialog, "OK");
     EXPECT_EQ(d.prompts.beeps, 2);
-    EXPECT_FALSE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+    EXPECT_FALSE(child<QLabel>(dialog, "SuccessLabel")->isVisible());
     type(dialog, "Text1(0)", "Élève");
     type(dialog, "Text1(1)", "Élève");
     type(dialog, "Text1(2)", "Élève");
     click(dialog, "OK");
-    EXPECT_TRUE(control<QLabel>(dialog, "SuccessLabel")->isVisible());
+    EXPECT_TRUE(child<QLabel>(dialog, "SuccessLabel")->isVisible());
 }

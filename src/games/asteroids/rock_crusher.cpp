@@ -8,7 +8,8 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -53,18 +54,9 @@ protected:
     }
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(caption);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 QLabel* makeButtonLabel(QWidget* parent, const QString& name, const QString& caption)
 {
-    QLabel* label = makeLabel(parent, name, caption);
+    QLabel* label = Controls::label(parent, name, caption, Controls::Look().aligned(Qt::AlignCenter));
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
     WindowStyle::setBackgroundColour(label, 0x80FF80);
@@ -84,14 +76,15 @@ RockCrusher::RockCrusher(QWidget* parent) : QWidget(parent), sound_(waveMixer())
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (int i = 0; i < RowLength; ++i) {
-        QLabel* box = makeLabel(this, QStringLiteral("LetterBox(%1)").arg(i), QString());
+        QLabel* box = Controls::label(this, QStringLiteral("LetterBox(%1)").arg(i), QString(),
+                                      Controls::Look().aligned(Qt::AlignCenter));
         box->setAccessibleDescription(QStringLiteral("lettre %1").arg(i + 1));
         box->setFont(WindowStyle::serif(20.25));
         WindowStyle::setTextColour(box, 0xC0FFFF);
         box->installEventFilter(this);
         letterBoxes_[i] = box;
     }
-    defLabel_ = makeLabel(this, QStringLiteral("DefLabel"), QString());
+    defLabel_ = Controls::label(this, QStringLiteral("DefLabel"), QString(), Controls::Look().aligned(Qt::AlignCenter));
     defLabel_->setFont(WindowStyle::serif(14.25));
     defLabel_->setWordWrap(true);
     WindowStyle::setTextColour(defLabel_, 0xFFFFFF);

@@ -2,7 +2,8 @@
 
 #include "data/app_state.h"
 #include "games/asteroids/rock_crusher.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -29,14 +30,6 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return frame;
 }
 
-QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(caption);
-    return label;
-}
-
 } // namespace
 
 void openAsteroidsOptions(QWidget* chooser)
@@ -53,7 +46,7 @@ RockCrusherOptions::RockCrusherOptions(QWidget* chooser) : chooser_(chooser)
     QLabel* picture = WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
     picture->setObjectName(QStringLiteral("Image1"));
 
-    QLabel* title = makeCaption(this, QStringLiteral("Label8"), QStringLiteral("Astéroïdes!"));
+    QLabel* title = Controls::label(this, QStringLiteral("Label8"), QStringLiteral("Astéroïdes!"));
     title->setFont(WindowStyle::serif(24));
     title->setAlignment(Qt::AlignCenter);
     WindowStyle::setTextColour(title, 0x00FFFF);
@@ -61,7 +54,7 @@ RockCrusherOptions::RockCrusherOptions(QWidget* chooser) : chooser_(chooser)
     WindowStyle::setTwipsGeometry(title, 240, 120, 7020, 600);
 
     QGroupBox* rules = makeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Règles:"), 240, 780, 7020, 1800);
-    QLabel* ruleText = makeCaption(
+    QLabel* ruleText = Controls::label(
         rules, QStringLiteral("Label7"),
         QStringLiteral("Your ship has flown into an asteroid field! Blast the asteroids until the only letters "
                        "remaining are those in your vocabulary word. Use the left and right arrow keys to move "
@@ -96,9 +89,9 @@ RockCrusherOptions::RockCrusherOptions(QWidget* chooser) : chooser_(chooser)
     speedBar_->setPageStep(1);
     speedBar_->setValue(1);
     WindowStyle::setTwipsGeometry(speedBar_, 120, 330, 3180, 300);
-    QLabel* easy = makeCaption(speedFrame, QStringLiteral("Label5"), QStringLiteral("Facile"));
+    QLabel* easy = Controls::label(speedFrame, QStringLiteral("Label5"), QStringLiteral("Facile"));
     WindowStyle::setTwipsGeometry(easy, 120, 690, 1200, 300);
-    QLabel* hard = makeCaption(speedFrame, QStringLiteral("Label6"), QStringLiteral("Difficile"));
+    QLabel* hard = Controls::label(speedFrame, QStringLiteral("Label6"), QStringLiteral("Difficile"));
     hard->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     WindowStyle::setTwipsGeometry(hard, 2100, 690, 1200, 300);
 
@@ -125,7 +118,7 @@ QRadioButton* RockCrusherOptions::addChoice(QWidget* frame, const QString& butto
     button->setObjectName(buttonName);
     button->setAccessibleName(caption);
     WindowStyle::setTwipsGeometry(button, 120, top, 300, 300);
-    QLabel* label = makeCaption(frame, labelName, caption);
+    QLabel* label = Controls::label(frame, labelName, caption);
     label->setBuddy(button);
     label->setProperty("choice", QVariant::fromValue<QObject*>(button));
     label->installEventFilter(this);

@@ -3,7 +3,8 @@
 #include "data/app_state.h"
 #include "games/concentration/concentration_game.h"
 #include "games/concentration/concentration_window.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,20 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel* addText(QWidget* parent, const QString& name, const QString& text, double points, double left, double top,
-                double width, double height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setFont(WindowStyle::serif(points));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    WindowStyle::setTextColour(label, 0x00573D1D);  // navy
-    WindowStyle::setTwipsGeometry(label, left, top, width, height);
-    return label;
-}
 
 } // namespace
 
@@ -45,10 +32,15 @@ ConSkill::ConSkill(QWidget* chooser, QWidget* parent) : QWidget(parent), chooser
     WindowStyle::setBackgroundColour(this, 0x00C0FFFF);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
 
-    addText(this, QStringLiteral("Label1"), QStringLiteral("Choose your skill level for this game of concentration"), 14.25,
-            300, 200, 5700, 900);
-    addText(this, QStringLiteral("Label2"), QStringLiteral("Facile"), 12, 150, 1400, 1100, 400);
-    addText(this, QStringLiteral("Label3"), QStringLiteral("Difficile"), 12, 5050, 1400, 1100, 400);
+    // Navy words, centred.
+    const Controls::Look words =
+        Controls::Look().withFont(WindowStyle::serif(12)).withColour(0x00573D1D).aligned(Qt::AlignCenter).wrapped();
+    const Controls::Look question = words.withFont(WindowStyle::serif(14.25));
+    Controls::label(this, QStringLiteral("Label1"),
+                    QStringLiteral("Choose your skill level for this game of concentration"),
+                    question.at({300, 200, 5700, 900}));
+    Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Facile"), words.at({150, 1400, 1100, 400}));
+    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Difficile"), words.at({5050, 1400, 1100, 400}));
 
     skillScroll_ = new QScrollBar(Qt::Horizontal, this);
     skillScroll_->setObjectName(QStringLiteral("SkillScroll"));

@@ -10,7 +10,8 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/choix_menu.h"
+#include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -49,7 +50,7 @@ Concentration* Concentration::openGame()
     return window;
 }
 
-Concentration::Concentration(QWidget* parent) : QWidget(parent)
+Concentration::Concentration(QWidget* parent) : CloseAwareWindow(parent)
 {
     setObjectName(QStringLiteral("Concentration"));
     WindowStyle::makePlayWindow(this, Caption, 0x00FF8080);
@@ -57,17 +58,10 @@ Concentration::Concentration(QWidget* parent) : QWidget(parent)
     menu_ = new QMenuBar(this);
     menu_->setObjectName(QStringLiteral("MenuBar"));
     menu_->setStyleSheet(QStringLiteral("QMenuBar { background: #F1FAEE; color: #1D3557; }"));
-    QMenu* choix = menu_->addMenu(QStringLiteral("Choix"));
-    choix->setObjectName(QStringLiteral("Choix"));
-    QAction* home = choix->addAction(QStringLiteral("Page Principale"));
-    home->setObjectName(QStringLiteral("PagePrincipale"));
-    connect(home, &QAction::triggered, this, [this] {
+    addChoixMenu(menu_, this, [this] {
         Services::navigation().showMainMenu();
         closeFromCode();
     });
-    QAction* quit = choix->addAction(QStringLiteral("Quitter"));
-    quit->setObjectName(QStringLiteral("Quitter"));
-    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
 
     board_ = new QWidget(this);
     board_->setObjectName(QStringLiteral("Board"));
@@ -344,17 +338,9 @@ bool Concentration::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Concentration::closeFromCode()
-{
-    closingFromCode_ = true;
-    clock_->stop();
-    close();
-}
-
 void Concentration::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    // The title-bar close box ends the program.
-    if (!closingFromCode_)
-        Services::navigation().quit();
+    // However the board goes, its clock stops; the title-bar close box ends the program.
+    clock_->stop();
+    CloseAwareWindow::closeEvent(event);
 }

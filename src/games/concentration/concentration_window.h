@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/concentration/concentration_game.h"
+#include "ui/close_aware_window.h"
 
-#include <QWidget>
 #include <array>
 
 class QLabel;
@@ -12,7 +12,7 @@ class Timer;
 
 // The Concentration board: CardCount cards face down in rows of five, French words and their English
 // meanings, turned up two at a time.
-class Concentration : public QWidget {
+class Concentration : public CloseAwareWindow {
     Q_OBJECT
 public:
     static inline const QString TooShortText = QStringLiteral(
@@ -43,7 +43,6 @@ private:
     void resetInPlace();
     void tick();
     void showCards();
-    void closeFromCode();
 
     ConcentrationGame game_;
     QMenuBar* menu_ = nullptr;
@@ -58,5 +57,4 @@ private:
     QLabel* winPicture_ = nullptr;
     Timer* clock_ = nullptr;
     Timer* winTimer_ = nullptr;
-    bool closingFromCode_ = false;
 };

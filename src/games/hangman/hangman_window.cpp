@@ -6,7 +6,6 @@
 #include "dialogs/accent_strip.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/give_hint.h"
-#include "games/hangman/game_menu.h"
 #include "games/hangman/lose_form.h"
 #include "games/hangman/you_win.h"
 #include "platform/folders.h"
@@ -15,7 +14,9 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/choix_menu.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
 
@@ -69,24 +70,6 @@ const char* const kFigureDescriptions[4] = {
     "le Fran\u00E7ais, terrifi\u00E9",
     "le Fran\u00E7ais sans t\u00EAte",
 };
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, quint32 colour)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setFont(font);
-    WindowStyle::setTextColour(label, colour);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(WindowStyle::serif(12, true));
-    return button;
-}
 
 void placeTwips(QWidget* w, double left, double top) { w->move(Twips::point(left, top)); }
 double widthTwips(const QWidget* w) { return Twips::fromPixels(w->width()); }
@@ -169,11 +152,10 @@ void Hangman::buildControls()
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);
 
-    const GameMenu menu = addGameMenu(menuBar(), this);
+    const ChoixMenu menu = addChoixMenu(menuBar(), this);
     sound_ = new SoundSwitch(menu.menu, this, QStringLiteral("Son"), QStringLiteral("Sonde"),
                              QStringLiteral("Sound Effects-- Off"));
-    menu.menu->removeAction(sound_->action());
-    menu.menu->insertAction(menu.quit, sound_->action());
+    menu.addBeforeQuit(sound_->action());
 
     // Back to front: the scene, the ground strip, the guillotine, the Frenchman and his head.
     image3_ = addPicture(QStringLiteral("Image3"), QStringLiteral("place sous un ciel bleu"),
@@ -214,8 +196,8 @@ void Hangman::buildControls()
         letters_[i] = box;
     }
 
-    label1_ = makeLabel(client, QStringLiteral("Label1"), QStringLiteral("Lettre:"), WindowStyle::serif(15.75, true),
-                        kLabelColour);
+    label1_ = Controls::label(client, QStringLiteral("Label1"), QStringLiteral("Lettre:"),
+                              Controls::Look().withFont(WindowStyle::serif(15.75, true)).withColour(kLabelColour));
     label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label1_->resize(Twips::size(1150, 560));
 
@@ -231,22 +213,25 @@ void Hangman::buildControls()
             go();
     });
 
-    go_ = makeButton(client, QStringLiteral("Go"), QStringLiteral("Entrez"));
+    go_ = Controls::button(client, QStringLiteral("Go"), QStringLiteral("Entrez"),
+                           Controls::Look().withFont(WindowStyle::serif(12, true)));
     go_->resize(Twips::size(1100, 400));
     connect(go_, &QPushButton::clicked, this, &Hangman::go);
 
-    label2_ = makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Lettres oblit\u00E9r\u00E9s:"),
-                        WindowStyle::serif(12, true), kLabelColour);
+    label2_ = Controls::label(client, QStringLiteral("Label2"), QStringLiteral("Lettres oblit\u00E9r\u00E9s:"),
+                              Controls::Look().withFont(WindowStyle::serif(12, true)).withColour(kLabelColour));
     label2_->resize(Twips::size(2400, 330));
 
-    alreadyUsed_ = makeLabel(client, QStringLiteral("AlreadyUsed"), QString(), WindowStyle::serif(14.25, true), 0x00FFFFFF);
+    alreadyUsed_ = Controls::label(client, QStringLiteral("AlreadyUsed"), QString(),
+                                   Controls::Look().withFont(WindowStyle::serif(14.25, true)).withColour(0x00FFFFFF));
     alreadyUsed_->setAccessibleName(QStringLiteral("lettres essay\u00E9es"));
     alreadyUsed_->setFrameShape(QFrame::Box);
     alreadyUsed_->setWordWrap(true);
     alreadyUsed_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     WindowStyle::setBackgroundColour(alreadyUsed_, 0x00808000);
 
-    hint_ = makeButton(client, QStringLiteral("Hint"), QStringLiteral("Aide"));
+    hint_ = Controls::button(client, QStringLiteral("Hint"), QStringLiteral("Aide"),
+                             Controls::Look().withFont(WindowStyle::serif(12, true)));
     hint_->resize(Twips::size(1200, 400));
     connect(hint_, &QPushButton::clicked, this, [] { GiveHint::showHint(); });
 
@@ -258,12 +243,13 @@ void Hangman::buildControls()
         go();
     });
 
-    loseLabel_ = makeLabel(client, QStringLiteral("LoseLabel"), QStringLiteral("Vous Avez D\u00E9truit!"),
-                           WindowStyle::serif(36, true), 0x0000FFFF);
+    loseLabel_ = Controls::label(client, QStringLiteral("LoseLabel"), QStringLiteral("Vous Avez D\u00E9truit!"),
+                                 Controls::Look().withFont(WindowStyle::serif(36, true)).withColour(0x0000FFFF));
     loseLabel_->setAlignment(Qt::AlignCenter);
     loseLabel_->hide();
 
-    done_ = makeButton(client, QStringLiteral("Done"), QStringLiteral("Fin"));
+    done_ = Controls::button(client, QStringLiteral("Done"), QStringLiteral("Fin"),
+                             Controls::Look().withFont(WindowStyle::serif(12, true)));
     done_->resize(Twips::size(1500, 500));
     done_->hide();
     connect(done_, &QPushButton::clicked, this, &Hangman::showLoseForm);

@@ -6,5 +6,4 @@ parlevo_sources(
     you_win.cpp
     lose_form.cpp
     word_result_window.cpp
-    game_menu.cpp
 )

@@ -2,11 +2,10 @@
 
 #include "data/app_state.h"
 #include "platform/folders.h"
-#include "platform/navigation.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,25 +15,11 @@ namespace {
 
 constexpr double kWidth = 6600;
 
-QLabel* addText(QWidget* parent, const QString& name, const QString& text, const QFont& font, quint32 colour,
-                double left, double top, double width, double height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    WindowStyle::setTextColour(label, colour);
-    WindowStyle::setTwipsGeometry(label, left, top, width, height);
-    return label;
-}
-
 } // namespace
 
 WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again, std::function<void()> stop,
                                    std::function<bool()> stayInFrontWhile)
-    : QWidget(nullptr, Qt::Dialog), again_(std::move(again)), stop_(std::move(stop))
+    : CloseAwareWindow(nullptr, Qt::Dialog), again_(std::move(again)), stop_(std::move(stop))
 {
     setObjectName(look.objectName);
     WindowStyle::makeFixedDialog(this, look.caption, kWidth, 4800);
@@ -54,27 +39,35 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
     }
     const double width = kWidth - left - 240;
 
+    // Centred lines in the colour of each: the word and its meaning large, the words around them plain.
+    const auto line = [](const QFont& font, quint32 colour) {
+        return Controls::Look().withFont(font).withColour(colour).aligned(Qt::AlignCenter).wrapped();
+    };
     double top = 150;
     if (!look.title.isEmpty()) {
-        addText(this, QStringLiteral("Title"), look.title, WindowStyle::serif(20.25, true, true), 0x004139EF, left, top,
-                width, 560);
+        Controls::label(this, QStringLiteral("Title"), look.title,
+                        line(WindowStyle::serif(20.25, true, true), 0x004139EF).at({left, top, width, 560}));
         top += 620;
     } else {
         top += 200;
     }
-    const QFont plain = WindowStyle::serif(12, true);
+    const Controls::Look plain = line(WindowStyle::serif(12, true), 0x002B2D42);
     const QFont big = WindowStyle::serif(18, true);
-    addText(this, QStringLiteral("Label2"), QStringLiteral("Le mot \u00E9tait"), plain, 0x002B2D42, left, top, width, 330);
-    addText(this, QStringLiteral("Label3"), state.CurrentFrench, big, 0x00A45500, left, top + 330, width, 520);
-    addText(this, QStringLiteral("Label4"), QStringLiteral("ce qui signifie"), plain, 0x002B2D42, left, top + 900, width, 330);
-    addText(this, QStringLiteral("Label5"), state.CurrentEnglish, big, 0x00573519, left, top + 1230, width, 520);
+    Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Le mot \u00E9tait"),
+                    plain.at({left, top, width, 330}));
+    Controls::label(this, QStringLiteral("Label3"), state.CurrentFrench,
+                    line(big, 0x00A45500).at({left, top + 330, width, 520}));
+    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("ce qui signifie"),
+                    plain.at({left, top + 900, width, 330}));
+    Controls::label(this, QStringLiteral("Label5"), state.CurrentEnglish,
+                    line(big, 0x00573519).at({left, top + 1230, width, 520}));
     top += 1830;
     if (!look.timeLine.isEmpty()) {
-        addText(this, QStringLiteral("TimeLine"), look.timeLine, plain, 0x002B2D42, left, top, width, 360);
+        Controls::label(this, QStringLiteral("TimeLine"), look.timeLine, plain.at({left, top, width, 360}));
         top += 400;
     }
-    addText(this, QStringLiteral("Question"), QStringLiteral("Voulez-vous jouer encore?"), WindowStyle::serif(14.25, true),
-            0x004139EF, left, top + 60, width, 420);
+    Controls::label(this, QStringLiteral("Question"), QStringLiteral("Voulez-vous jouer encore?"),
+                    line(WindowStyle::serif(14.25, true), 0x004139EF).at({left, top + 60, width, 420}));
 
     // The window is as tall as what it holds.
     const double pictureBottom = look.picture.isEmpty() ? 0 : 700 + 2560;
@@ -101,17 +94,9 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
 
 void WordResultWindow::finish(const std::function<void()>& next)
 {
-    closingByButton_ = true;
     const auto action = next;
-    close();
+    // Its close box leaves no way back into a game (the program ends); its buttons go on.
+    closeFromCode();
     if (action)
         action();
-}
-
-void WordResultWindow::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    // Its close box leaves no way back into a game: the program ends.
-    if (!closingByButton_)
-        Services::navigation().quit();
 }

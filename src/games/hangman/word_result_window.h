@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/close_aware_window.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -11,7 +12,7 @@ class QLabel;
 // encore?" with "Oui" and "Non". It stays in front of the program's other windows, and closing it with
 // its close box ends the program. Each game's result window is a subclass that fills in the look and
 // says what "Oui" and "Non" do.
-class WordResultWindow : public QWidget {
+class WordResultWindow : public CloseAwareWindow {
     Q_OBJECT
 public:
     struct Look {
@@ -25,13 +26,9 @@ public:
     WordResultWindow(const Look& look, std::function<void()> again, std::function<void()> stop,
                      std::function<bool()> stayInFrontWhile = {});
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void finish(const std::function<void()>& next);
 
     std::function<void()> again_;
     std::function<void()> stop_;
-    bool closingByButton_ = false;
 };

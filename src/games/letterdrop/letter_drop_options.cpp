@@ -3,7 +3,7 @@
 #include "data/app_state.h"
 #include "games/letterdrop/letter_fall.h"
 #include "platform/navigation.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -11,7 +11,8 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/choix_menu.h"
+#include "ui/window_style.h"
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
 
@@ -60,21 +61,17 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
-    QMenu* choix = menuBar_->addMenu(QStringLiteral("Choix"));
-    choix->setObjectName(QStringLiteral("Choix"));
+    const ChoixMenu choix = addChoixMenu(menuBar_, this, [this] { mainPage(); });
     // "Son" keeps its caption when clicked; with sound off by default it starts unchecked and says so.
     const QString soundCaption = state.SoundOn == 1 ? QStringLiteral("Son") : QStringLiteral("Sound Effects-- Off");
-    sound_ = new SoundSwitch(choix, this, soundCaption, soundCaption, soundCaption);
+    sound_ = new SoundSwitch(choix.menu, this, soundCaption, soundCaption, soundCaption);
     sound_->startFrom(state.SoundOn);
-    QAction* again = choix->addAction(QStringLiteral("Jeu Nouveau"));
+    auto* again = new QAction(QStringLiteral("Jeu Nouveau"), choix.menu);
     again->setObjectName(QStringLiteral("JeuNouveau"));
     connect(again, &QAction::triggered, this, &LetterFall::newGame);
-    QAction* back = choix->addAction(QStringLiteral("Page Principale"));
-    back->setObjectName(QStringLiteral("PagePrincipale"));
-    connect(back, &QAction::triggered, this, &LetterFall::mainPage);
-    QAction* quit = choix->addAction(QStringLiteral("Quitter"));
-    quit->setObjectName(QStringLiteral("Quitter"));
-    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
+    // This window's own items come ahead of the ways out.
+    choix.addFirst(again);
+    choix.addFirst(sound_->action());
 
     field_ = new QWidget(this);
     field_->setObjectName(QStringLiteral("Field"));

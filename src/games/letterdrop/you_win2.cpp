@@ -4,11 +4,10 @@
 #include "data/high_scores.h"
 #include "games/letterdrop/letter_drop_options.h"
 #include "platform/navigation.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -29,7 +28,7 @@ YouWin2* YouWin2::showWin(QWidget* game)
     return win;
 }
 
-YouWin2::YouWin2(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), game_(game)
+YouWin2::YouWin2(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::Dialog), game_(game)
 {
     setObjectName(QStringLiteral("YouWin2"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("You Win!"), 6600, 5700);
@@ -87,24 +86,17 @@ void YouWin2::stop() { leaveWith(&openMainMenu); }
 
 void YouWin2::leaveWith(void (*next)())
 {
-    closingFromCode_ = true;
+    markClosingFromCode();
     next();
     if (game_)
         game_->close();
     close();
 }
 
-void YouWin2::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (!closingFromCode_)
-        Services::navigation().quit();
-}
-
 void YouWin2::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closingFromCode_) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closingFromCode()) {
         // Decide once the new active window is known.
         QTimer::singleShot(0, this, &YouWin2::checkStillInFront);
     }
@@ -116,7 +108,7 @@ void YouWin2::checkStillInFront()
     // win window is the one window in front: that other window is then the disabled game behind it.
     // A window opened on purpose (the options after "Oui") or a message box never counts.
     QWidget* active = QApplication::activeWindow();
-    if (closingFromCode_ || !isVisible() || !active || active == this || active->isEnabled() ||
+    if (closingFromCode() || !isVisible() || !active || active == this || active->isEnabled() ||
         active->property("parlevoPrompt").toBool())
         return;
     Services::navigation().quit();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ui/close_aware_window.h"
+
 #include <QPointer>
-#include <QWidget>
 
 // "You Win!": the word, its meaning and the score at the end of a Letter drop game. "Oui" plays
 // again from the options, "Non" goes back to the main menu; closing it ends the program, and so does
 // leaving it for another window of the program while it is the only window in front.
-class YouWin2 : public QWidget {
+class YouWin2 : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit YouWin2(QWidget* game, QWidget* parent = nullptr);
@@ -17,12 +18,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void leaveWith(void (*next)());
     void checkStillInFront();
 
     QPointer<QWidget> game_;
-    bool closingFromCode_ = false;
 };

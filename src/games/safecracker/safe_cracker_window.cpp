@@ -9,7 +9,8 @@
 #include "platform/navigation.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,15 +34,6 @@ constexpr double SafeHeight = 2910;
 const QString PlayingLetterStyle =
     QStringLiteral("QLabel { background: transparent; color: #000000; border: 1px solid #000000; }");
 const QString CrackedLetterStyle = QStringLiteral("QLabel { background: #FFFFC0; color: #000000; border: none; }");
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, double points)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setFont(WindowStyle::serif(points));
-    return label;
-}
 
 void setText(QLabel* label, const QString& text)
 {
@@ -72,23 +64,27 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
     WindowStyle::makePlayWindow(this, QStringLiteral("Voleur!"), 0x00FF8080);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
 
-    directions_ = addLabel(this, QStringLiteral("Label2"),
-                           QStringLiteral("Directions: Click the dials between the letters to spin them until the word is "
-                                          "unscrambled and matches the definition below. Your score will be based on the "
-                                          "size of the word, the number of clicks you used, and the time it took you to "
-                                          "crack the code."),
-                           12);
+    directions_ =
+        Controls::label(this, QStringLiteral("Label2"),
+                        QStringLiteral("Directions: Click the dials between the letters to spin them until the word is "
+                                       "unscrambled and matches the definition below. Your score will be based on the "
+                                       "size of the word, the number of clicks you used, and the time it took you to "
+                                       "crack the code."),
+                        Controls::Look().withFont(WindowStyle::serif(12)));
     directions_->setWordWrap(true);
     directions_->setAlignment(Qt::AlignCenter);
     directions_->setStyleSheet(QStringLiteral("QLabel { background: #F1FAEE; color: #1D3557; border: 1px solid #000000; padding: 3px; }"));
 
-    message_ = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Word Definition"), 12);
+    message_ = Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Word Definition"),
+                               Controls::Look().withFont(WindowStyle::serif(12)));
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     message_->setStyleSheet(QStringLiteral("QLabel { background: #FFFF00; color: #000000; border: 1px solid #000000; }"));
 
-    scoreLabel_ = addLabel(this, QStringLiteral("ScoreLabel"), QStringLiteral("Temps:"), 12);
-    secondsLabel_ = addLabel(this, QStringLiteral("Label3"), QStringLiteral("0"), 12);
+    scoreLabel_ = Controls::label(this, QStringLiteral("ScoreLabel"), QStringLiteral("Temps:"),
+                                  Controls::Look().withFont(WindowStyle::serif(12)));
+    secondsLabel_ = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("0"),
+                                    Controls::Look().withFont(WindowStyle::serif(12)));
     for (QLabel* label : {scoreLabel_, secondsLabel_})
         label->setStyleSheet(QStringLiteral("QLabel { color: #1D3557; }"));
 

@@ -6,7 +6,6 @@
 #include "dialogs/accent_strip.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/give_hint.h"
-#include "games/hangman/game_menu.h"
 #include "games/scramble/scramble_lose.h"
 #include "games/scramble/scramble_win.h"
 #include "platform/navigation.h"
@@ -15,7 +14,9 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/choix_menu.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,25 +28,6 @@
 namespace {
 
 constexpr quint32 kTextColour = 0x0057351D;  // navy on the light background
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setFont(font);
-    WindowStyle::setTextColour(label, kTextColour);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(WindowStyle::serif(14.25, true));
-    button->resize(Twips::size(1800, 540));
-    return button;
-}
 
 void placeTwips(QWidget* w, double left, double top) { w->move(Twips::point(left, top)); }
 double widthTwips(const QWidget* w) { return Twips::fromPixels(w->width()); }
@@ -118,12 +100,13 @@ void Scramble::buildControls()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);
-    addGameMenu(menuBar(), this);
+    addChoixMenu(menuBar(), this);
 
     background_ = WindowStyle::addBackgroundPicture(client, QStringLiteral("et1.jpg"));
     background_->setAccessibleName(QStringLiteral("lettres m\u00E9lang\u00E9es"));
 
-    label2_ = makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Unscramble this word:"), WindowStyle::serif(18, true));
+    label2_ = Controls::label(client, QStringLiteral("Label2"), QStringLiteral("Unscramble this word:"),
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
 
     label1_ = new QLabel(client);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -131,7 +114,8 @@ void Scramble::buildControls()
     label1_->setFont(WindowStyle::serif(36, true));
     label1_->setStyleSheet(QStringLiteral("QLabel { background: #C0FFC0; color: #800000; border: 3px solid #2B2D42; }"));
 
-    label3_ = makeLabel(client, QStringLiteral("Label3"), QStringLiteral("Your Guess:"), WindowStyle::serif(18, true));
+    label3_ = Controls::label(client, QStringLiteral("Label3"), QStringLiteral("Your Guess:"),
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
 
     guess_ = new QLineEdit(client);
     guess_->setObjectName(QStringLiteral("Guess"));
@@ -140,21 +124,27 @@ void Scramble::buildControls()
     guess_->setFont(WindowStyle::serif(27.75, true));
     connect(guess_, &QLineEdit::returnPressed, this, [this] { guess(ScrambleTurn::Way::EnterKey); });
 
-    enter_ = makeButton(client, QStringLiteral("Entrez"), QStringLiteral("Entrez"));
+    // The three buttons share one size; the layout places them.
+    const Controls::Look buttonLook = Controls::Look().withFont(WindowStyle::serif(14.25, true));
+    enter_ = Controls::button(client, QStringLiteral("Entrez"), QStringLiteral("Entrez"), buttonLook);
     connect(enter_, &QPushButton::clicked, this, [this] { guess(ScrambleTurn::Way::EntrezButton); });
 
-    hint_ = makeButton(client, QStringLiteral("Aide"), QStringLiteral("Aide"));
+    hint_ = Controls::button(client, QStringLiteral("Aide"), QStringLiteral("Aide"), buttonLook);
     connect(hint_, &QPushButton::clicked, this, [] {
         GiveHint::showHint();
         appState().Score -= ScrambleTurn::HintCost;
     });
 
-    giveUp_ = makeButton(client, QStringLiteral("JeRenonce"), QStringLiteral("Je Renonce"));
+    giveUp_ = Controls::button(client, QStringLiteral("JeRenonce"), QStringLiteral("Je Renonce"), buttonLook);
+    for (QPushButton* button : {enter_, hint_, giveUp_})
+        button->resize(Twips::size(1800, 540));
     connect(giveUp_, &QPushButton::clicked, this, &Scramble::giveUp);
 
-    label5_ = makeLabel(client, QStringLiteral("Label5"), QStringLiteral("Temps:"), WindowStyle::serif(18, true));
+    label5_ = Controls::label(client, QStringLiteral("Label5"), QStringLiteral("Temps:"),
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
     label5_->adjustSize();
-    label4_ = makeLabel(client, QStringLiteral("Label4"), QStringLiteral("0"), WindowStyle::serif(18, true));
+    label4_ = Controls::label(client, QStringLiteral("Label4"), QStringLiteral("0"),
+                              Controls::Look().withFont(WindowStyle::serif(18, true)).withColour(kTextColour));
     label4_->setAccessibleName(QStringLiteral("secondes"));
     label4_->resize(Twips::size(1000, heightTwips(label5_)));
 

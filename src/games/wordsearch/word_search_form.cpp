@@ -8,7 +8,9 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/choix_menu.h"
+#include "ui/clickable_label.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -50,22 +52,6 @@ private:
     WordSearchForm* form_;
 };
 
-// The win picture: a click goes back to the main menu.
-class WinPicture : public QLabel {
-public:
-    WinPicture(QWidget* parent, QWidget* window) : QLabel(parent), window_(window) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override
-    {
-        Services::navigation().showMainMenu();
-        window_->close();
-    }
-
-private:
-    QWidget* window_;
-};
-
 QString colourSheet(quint32 back, quint32 fore)
 {
     return QStringLiteral("background: %1; color: %2;").arg(WindowStyle::bgr(back).name(), WindowStyle::bgr(fore).name());
@@ -90,15 +76,7 @@ WordSearchForm::WordSearchForm(QWidget* parent) : QWidget(parent)
 
     auto* bar = new QMenuBar(this);
     bar->setNativeMenuBar(false);
-    QMenu* choix = bar->addMenu(QStringLiteral("Choix"));
-    choix->setObjectName(QStringLiteral("Choix"));
-    QAction* home = choix->addAction(QStringLiteral("Page Principale"));
-    connect(home, &QAction::triggered, this, [this] {
-        Services::navigation().showMainMenu();
-        close();
-    });
-    QAction* quit = choix->addAction(QStringLiteral("Quitter"));
-    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
+    addChoixMenu(bar, this);
     bar_ = bar;
 
     area_ = new QWidget(this);
@@ -228,7 +206,13 @@ void WordSearchForm::buildPanel()
     WindowStyle::setTextColour(oopsLabel_, 0x00800000);
     oopsLabel_->adjustSize();
 
-    image1_ = new WinPicture(area_, this);
+    // The win picture: a click goes back to the main menu.
+    auto* winPicture = new ClickableLabel(area_);
+    connect(winPicture, &ClickableLabel::clicked, this, [this] {
+        Services::navigation().showMainMenu();
+        close();
+    });
+    image1_ = winPicture;
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setAccessibleName(QStringLiteral("tous les mots trouv\u00E9s"));
     image1_->setScaledContents(true);

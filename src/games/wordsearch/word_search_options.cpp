@@ -7,7 +7,9 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/clickable_label.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,32 +21,13 @@
 
 namespace {
 
-// A label that acts on a click, as the captions of this window's options do.
-class ClickLabel : public QLabel {
-public:
-    ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), onClick_(std::move(onClick))
-    {
-        setAccessibleName(text);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { onClick_(); }
-
-private:
-    std::function<void()> onClick_;
-};
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h,
-              double points = 12, quint32 colour = 0x00800000)
+// The caption of one of this window's options: a click on it works the option.
+ClickableLabel* optionCaption(QWidget* parent, const QString& text, std::function<void()> onClick)
 {
-    auto* lab = new QLabel(text, parent);
-    lab->setObjectName(QString::fromLatin1(name));
-    lab->setAccessibleName(text);
-    lab->setFont(WindowStyle::serif(points));
-    WindowStyle::setTextColour(lab, colour);
-    WindowStyle::setTwipsGeometry(lab, l, t, w, h);
-    return lab;
+    auto* caption = new ClickableLabel(text, parent);
+    caption->setAccessibleName(text);
+    QObject::connect(caption, &ClickableLabel::clicked, parent, std::move(onClick));
+    return caption;
 }
 
 } // namespace
@@ -65,8 +48,13 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     WindowStyle::setBackgroundColour(this, 0x00C0FFFF);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
 
-    label(this, "Label1", QStringLiteral("How would you like the wordbank?"), 300, 150, 6300, 400, 14.25, 0x000000C0)
-        ->setAlignment(Qt::AlignCenter);
+    // Headings centred across the window, small captions at the ends of the scroll bars.
+    const Controls::Look heading =
+        Controls::Look().withFont(WindowStyle::serif(12)).withColour(0x00000000).aligned(Qt::AlignCenter);
+    const Controls::Look scaleEnd = Controls::Look().withFont(WindowStyle::serif(10)).withColour(0x00800000);
+    const Controls::Look title = heading.withFont(WindowStyle::serif(14.25)).withColour(0x000000C0);
+    Controls::label(this, QStringLiteral("Label1"), QStringLiteral("How would you like the wordbank?"),
+                    title.at({300, 150, 6300, 400}));
     wordQuiz_ = new QRadioButton(this);
     wordQuiz_->setObjectName(QStringLiteral("WordQuiz"));
     wordQuiz_->setAccessibleName(QStringLiteral("Give me the French (easy)"));
@@ -76,11 +64,13 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     definitionQuiz_->setObjectName(QStringLiteral("DefinitionQuiz"));
     definitionQuiz_->setAccessibleName(QStringLiteral("Give me the English (harder)"));
     WindowStyle::setTwipsGeometry(definitionQuiz_, 900, 1080, 300, 300);
-    auto* french = new ClickLabel(QStringLiteral("Give me the French (easy)"), this, [this] { wordQuiz_->setChecked(true); });
+    auto* french =
+        optionCaption(this, QStringLiteral("Give me the French (easy)"), [this] { wordQuiz_->setChecked(true); });
     french->setObjectName(QStringLiteral("Label3(3)"));
     french->setFont(WindowStyle::serif(12));
     WindowStyle::setTwipsGeometry(french, 1260, 640, 4500, 340);
-    auto* english = new ClickLabel(QStringLiteral("Give me the English (harder)"), this, [this] { definitionQuiz_->setChecked(true); });
+    auto* english = optionCaption(this, QStringLiteral("Give me the English (harder)"),
+                                  [this] { definitionQuiz_->setChecked(true); });
     english->setObjectName(QStringLiteral("Label3(4)"));
     english->setFont(WindowStyle::serif(12));
     WindowStyle::setTwipsGeometry(english, 1260, 1060, 4500, 340);
@@ -89,14 +79,15 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setAccessibleName(QStringLiteral("Easy word-find. (No diagnal words.)"));
     WindowStyle::setTwipsGeometry(check1_, 900, 1560, 300, 300);
-    auto* easy = new ClickLabel(QStringLiteral("           Easy word-find. (No diagnal words.)"), this,
-                                [this] { check1_->setChecked(!check1_->isChecked()); });
+    auto* easy = optionCaption(this, QStringLiteral("           Easy word-find. (No diagnal words.)"),
+                               [this] { check1_->setChecked(!check1_->isChecked()); });
     easy->setObjectName(QStringLiteral("Label3(0)"));
     easy->setFont(WindowStyle::serif(12));
     WindowStyle::setTwipsGeometry(easy, 900, 1540, 5000, 340);
     check1_->raise();
 
-    label(this, "Label2", QStringLiteral("How many words?"), 300, 2100, 6300, 360, 12, 0x00000000)->setAlignment(Qt::AlignCenter);
+    Controls::label(this, QStringLiteral("Label2"), QStringLiteral("How many words?"),
+                    heading.at({300, 2100, 6300, 360}));
     howMany_ = new QScrollBar(Qt::Horizontal, this);
     howMany_->setObjectName(QStringLiteral("HowManyScroll"));
     howMany_->setAccessibleName(QStringLiteral("How many words?"));
@@ -104,16 +95,21 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     howMany_->setValue(10);
     howMany_->setPageStep(1);
     WindowStyle::setTwipsGeometry(howMany_, 1200, 2520, 4500, 300);
-    label9_ = label(this, "Label9", QStringLiteral("10"), 3150, 2880, 600, 360, 14.25, 0x000000FF);
-    label9_->setAlignment(Qt::AlignCenter);
-    label(this, "Label4", QStringLiteral("Less"), 500, 2520, 650, 300, 10);
-    label(this, "Label5", QStringLiteral("More"), 5800, 2520, 650, 300, 10);
+    label9_ = Controls::label(this, QStringLiteral("Label9"), QStringLiteral("10"),
+                              Controls::Look()
+                                  .withFont(WindowStyle::serif(14.25))
+                                  .withColour(0x000000FF)
+                                  .aligned(Qt::AlignCenter)
+                                  .at({3150, 2880, 600, 360}));
+    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Less"), scaleEnd.at({500, 2520, 650, 300}));
+    Controls::label(this, QStringLiteral("Label5"), QStringLiteral("More"), scaleEnd.at({5800, 2520, 650, 300}));
     connect(howMany_, &QScrollBar::valueChanged, this, [this](int v) {
         label9_->setText(QString::number(v));
         label9_->setAccessibleName(label9_->text());
     });
 
-    label(this, "Label6", QStringLiteral("Difficult\u00E9"), 300, 3360, 6300, 360, 12, 0x00000000)->setAlignment(Qt::AlignCenter);
+    Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Difficult\u00E9"),
+                    heading.at({300, 3360, 6300, 360}));
     difficulty_ = new QScrollBar(Qt::Horizontal, this);
     difficulty_->setObjectName(QStringLiteral("DifficultyScroll"));
     difficulty_->setAccessibleName(QStringLiteral("Difficult\u00E9"));
@@ -121,8 +117,8 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     difficulty_->setValue(10);
     difficulty_->setPageStep(1);
     WindowStyle::setTwipsGeometry(difficulty_, 1200, 3780, 4500, 300);
-    label(this, "Label7", QStringLiteral("Facile"), 400, 3780, 750, 300, 10);
-    label(this, "Label8", QStringLiteral("Difficile"), 5760, 3780, 900, 300, 10);
+    Controls::label(this, QStringLiteral("Label7"), QStringLiteral("Facile"), scaleEnd.at({400, 3780, 750, 300}));
+    Controls::label(this, QStringLiteral("Label8"), QStringLiteral("Difficile"), scaleEnd.at({5760, 3780, 900, 300}));
 
     auto* go = new QPushButton(QStringLiteral("Continuez"), this);
     go->setObjectName(QStringLiteral("Command1"));

@@ -10,7 +10,9 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/choix_menu.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QGroupBox>
@@ -28,16 +30,6 @@ constexpr quint32 kRose = 0x008080FF;
 constexpr double kBackdropHeight = 795;
 constexpr double kPopWidth = 3840;
 constexpr double kPopHeight = 2685;
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    // A label with a text is read by its text, which changes during the game.
-    if (text.isEmpty())
-        label->setAccessibleName(name);
-    return label;
-}
 
 } // namespace
 
@@ -57,17 +49,9 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
-    QMenu* choix = menuBar_->addMenu(QStringLiteral("Choix"));
-    choix->setObjectName(QStringLiteral("Choix"));
-    QAction* back = choix->addAction(QStringLiteral("Page Principale"));
-    back->setObjectName(QStringLiteral("Back"));
-    connect(back, &QAction::triggered, this, [this] {
-        close();
-        Services::navigation().showMainMenu();
-    });
-    QAction* quit = choix->addAction(QStringLiteral("Quitter"));
-    quit->setObjectName(QStringLiteral("Quit"));
-    connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
+    const ChoixMenu choix = addChoixMenu(menuBar_, this);
+    choix.home->setObjectName(QStringLiteral("Back"));
+    choix.quit->setObjectName(QStringLiteral("Quit"));
 
     field_ = new QWidget(this);
     field_->setObjectName(QStringLiteral("Field"));
@@ -78,7 +62,8 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
 
     const QPixmap backdrop(Folders::imagePath(QStringLiteral("zaptarget.gif")));
     for (int k = 0; k < WordZapGame::Targets; ++k) {
-        QLabel* shape = addLabel(field_, QStringLiteral("BackShape1(%1)").arg(k));
+        QLabel* shape = Controls::label(field_, QStringLiteral("BackShape1(%1)").arg(k), QString(),
+                                        Controls::Look().readByItsText());
         shape->setAccessibleName(QStringLiteral("fond de la cible %1").arg(k + 1));
         shape->setPixmap(backdrop);
         shape->setScaledContents(true);
@@ -87,7 +72,8 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
         backdrops_[k] = shape;
     }
     for (int k = 0; k < WordZapGame::Targets; ++k) {
-        QLabel* target = addLabel(field_, QStringLiteral("Target(%1)").arg(k));
+        QLabel* target =
+            Controls::label(field_, QStringLiteral("Target(%1)").arg(k), QString(), Controls::Look().readByItsText());
         target->setAccessibleDescription(QStringLiteral("cible %1").arg(k + 1));
         target->setFont(WindowStyle::font(QStringLiteral("Comic Sans MS"), 12, true));
         WindowStyle::setTextColour(target, 0x00573D1D);
@@ -104,24 +90,25 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
                                          " margin-top: 14px; color: #1D3557; }"
                                          "QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 6px; background: #F1FAEE;"
                                          " border: 2px solid #2B2D42; border-radius: 4px; }"));
-    definition_ = addLabel(frame_, QStringLiteral("DefLabel"));
+    definition_ = Controls::label(frame_, QStringLiteral("DefLabel"), QString(), Controls::Look().readByItsText());
     definition_->setAlignment(Qt::AlignCenter);
     definition_->setFont(WindowStyle::serif(18));
     WindowStyle::setTextColour(definition_, 0x00573D1D);
 
-    pop_ = addLabel(field_, QStringLiteral("BackShape2"));
+    pop_ = Controls::label(field_, QStringLiteral("BackShape2"), QString(), Controls::Look().readByItsText());
     pop_->setAccessibleName(QStringLiteral("image de d\u00E9part"));
     pop_->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("pop.gif"))));
     pop_->setScaledContents(true);
 
-    ready_ = addLabel(field_, QStringLiteral("ReadyLabel"), QStringLiteral(" Cliquez ici pour continuer"));
+    ready_ = Controls::label(field_, QStringLiteral("ReadyLabel"), QStringLiteral(" Cliquez ici pour continuer"),
+                             Controls::Look().readByItsText());
     ready_->setFont(WindowStyle::serif(15.75));
     ready_->setStyleSheet(QStringLiteral("QLabel { background: #FFD166; color: #1D3557; border: 3px solid #2B2D42;"
                                          " border-radius: 8px; padding: 4px 12px; }"));
     ready_->setCursor(Qt::PointingHandCursor);
     ready_->installEventFilter(this);
 
-    result_ = addLabel(field_, QStringLiteral("LoseLabel"));
+    result_ = Controls::label(field_, QStringLiteral("LoseLabel"), QString(), Controls::Look().readByItsText());
     result_->setWordWrap(true);
     result_->setAlignment(Qt::AlignCenter);
     result_->setFrameShape(QFrame::Box);
@@ -132,11 +119,13 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     result_->installEventFilter(this);
     result_->hide();
 
-    scoreLabel_ = addLabel(field_, QStringLiteral("ScoreLabel"), WordZapGame::firstScoreText());
+    scoreLabel_ = Controls::label(field_, QStringLiteral("ScoreLabel"), WordZapGame::firstScoreText(),
+                                  Controls::Look().readByItsText());
     scoreLabel_->setFont(WindowStyle::serif(15.75));
     WindowStyle::setTextColour(scoreLabel_, 0x0066D1FF);
 
-    timerLabel_ = addLabel(field_, QStringLiteral("TimerLabel"), WordZapGame::firstTimeText());
+    timerLabel_ = Controls::label(field_, QStringLiteral("TimerLabel"), WordZapGame::firstTimeText(),
+                                  Controls::Look().readByItsText());
     timerLabel_->setFont(WindowStyle::serif(14.25));
     timerLabel_->setAlignment(Qt::AlignCenter);
     timerLabel_->setFrameShape(QFrame::Box);

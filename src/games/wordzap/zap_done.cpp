@@ -6,11 +6,11 @@
 #include "games/wordzap/zap_options.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -21,18 +21,6 @@ namespace {
 
 void openOptions() { ZapOptions::showOptions(); }
 void openMainMenu() { Services::navigation().showMainMenu(); }
-
-QLabel* addPicture(QWidget* parent, const QString& name, const QString& what, const QString& file, double left, double top,
-                   double width, double height)
-{
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(name);
-    picture->setAccessibleName(what);
-    picture->setPixmap(QPixmap(Folders::imagePath(file)));
-    picture->setScaledContents(true);
-    WindowStyle::setTwipsGeometry(picture, left, top, width, height);
-    return picture;
-}
 
 } // namespace
 
@@ -47,7 +35,7 @@ ZapDone* ZapDone::showDone(QWidget* game)
     return done;
 }
 
-ZapDone::ZapDone(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), game_(game)
+ZapDone::ZapDone(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::Dialog), game_(game)
 {
     setObjectName(QStringLiteral("ZapDone"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Score"), 6000, 4500);
@@ -55,10 +43,10 @@ ZapDone::ZapDone(QWidget* game, QWidget* parent) : QWidget(parent, Qt::Dialog), 
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
     const int score = appState().FinalScore;
 
-    addPicture(this, QStringLiteral("Image1"), QStringLiteral("image de cible"), QStringLiteral("zaptarget.gif"), 360, 300,
-               1500, 600);
-    addPicture(this, QStringLiteral("BackShape2"), QStringLiteral("image d'explosion"), QStringLiteral("pop.gif"), 4200, 150, 1400,
-               980);
+    Controls::picture(this, QStringLiteral("Image1"), QStringLiteral("image de cible"), QStringLiteral("zaptarget.gif"),
+                      Controls::TwipsRect{360, 300, 1500, 600});
+    Controls::picture(this, QStringLiteral("BackShape2"), QStringLiteral("image d'explosion"),
+                      QStringLiteral("pop.gif"), Controls::TwipsRect{4200, 150, 1400, 980});
 
     auto* verdict = new QLabel(WordZapGame::verdict(score), this);
     verdict->setObjectName(QStringLiteral("Label1"));
@@ -112,7 +100,7 @@ void ZapDone::leave() { leaveWith(&openMainMenu); }
 
 void ZapDone::leaveWith(void (*next)())
 {
-    closingFromCode_ = true;
+    markClosingFromCode();
     // The table only closes through its "OK"; leaving the game takes it away with the rest.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<HighScoreForm*>(w) && w->isVisible()) {
@@ -126,17 +114,10 @@ void ZapDone::leaveWith(void (*next)())
         game_->close();
 }
 
-void ZapDone::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (!closingFromCode_)
-        Services::navigation().quit();
-}
-
 void ZapDone::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closingFromCode_)
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closingFromCode())
         QTimer::singleShot(0, this, &ZapDone::comeBackToFront);
 }
 
@@ -144,7 +125,7 @@ void ZapDone::comeBackToFront()
 {
     // Back in front of the program's other windows, except while the high-score table is up.
     QWidget* active = QApplication::activeWindow();
-    if (closingFromCode_ || !isVisible() || !active || active == this || active->property("parlevoPrompt").toBool())
+    if (closingFromCode() || !isVisible() || !active || active == this || active->property("parlevoPrompt").toBool())
         return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<HighScoreForm*>(w) && w->isVisible())

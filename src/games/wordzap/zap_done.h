@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/close_aware_window.h"
+
 #include <QPointer>
-#include <QWidget>
 
 // "Score": the verdict and score at the end of a Word zap game, the entry in the top ten, and the
 // choice between another game ("Encore") and the main menu ("Quitter"). Closing it ends the program.
-class ZapDone : public QWidget {
+class ZapDone : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit ZapDone(QWidget* game, QWidget* parent = nullptr);
@@ -17,12 +18,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void leaveWith(void (*next)());
     void comeBackToFront();
 
     QPointer<QWidget> game_;
-    bool closingFromCode_ = false;
 };

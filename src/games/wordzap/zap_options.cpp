@@ -7,7 +7,8 @@
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -17,15 +18,6 @@
 #include <QScrollBar>
 
 namespace {
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, double left)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFont(WindowStyle::serif(13.5));
-    WindowStyle::setTwipsGeometry(button, left, 5520, 2400, 600);
-    return button;
-}
 
 } // namespace
 
@@ -92,10 +84,12 @@ ZapOptions::ZapOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::
     WindowStyle::addText(speed, QStringLiteral("Impossible"), QStringLiteral("Impossible"), 4480, 760, 2000, 330,
                          Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* go = addButton(this, QStringLiteral("Command1"), QStringLiteral("Continuez"), 840);
+    auto* go = Controls::button(this, QStringLiteral("Command1"), QStringLiteral("Continuez"),
+                                Controls::Look().withFont(WindowStyle::serif(13.5)).at({840, 5520, 2400, 600}));
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &ZapOptions::start);
-    auto* quit = addButton(this, QStringLiteral("Command2"), QStringLiteral("Quitter"), 3960);
+    auto* quit = Controls::button(this, QStringLiteral("Command2"), QStringLiteral("Quitter"),
+                                  Controls::Look().withFont(WindowStyle::serif(13.5)).at({3960, 5520, 2400, 600}));
     connect(quit, &QPushButton::clicked, this, &ZapOptions::leave);
 
     WindowStyle::stayInFront(this, true);

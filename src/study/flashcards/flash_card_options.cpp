@@ -3,7 +3,7 @@
 #include "data/app_state.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "study/flashcards/card_deck.h"
 #include "study/study_widgets.h"
 #include "study/flashcards/flash_card_viewer.h"

@@ -8,7 +8,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
 #include "study/study_widgets.h"
@@ -132,7 +132,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent)
         close();
     });
 
-    addChoixMenu(this, &sound_);
+    addStudyMenu(this, &sound_);
 
     // Runs only while a cover is being wiped away.
     wipe_ = new Timer(this, 1);

@@ -4,7 +4,7 @@
 #include "data/word_list_file.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "study/quiz/quiz_rules.h"
 #include "study/quiz/quiz_window.h"
 #include "study/study_widgets.h"

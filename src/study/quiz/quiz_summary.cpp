@@ -3,7 +3,7 @@
 #include "data/app_state.h"
 #include "platform/navigation.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 #include "study/quiz/quiz_rules.h"
 
 #include <QCloseEvent>

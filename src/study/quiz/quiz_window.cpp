@@ -4,10 +4,12 @@
 #include "data/word_list_file.h"
 #include "platform/folders.h"
 #include "platform/twips.h"
-#include "platform/window_style.h"
+#include "ui/controls.h"
+#include "ui/window_style.h"
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
 #include "study/study_widgets.h"
+#include "ui/choix_menu.h"
 #include "study/quiz/quiz_options.h"
 #include "study/quiz/quiz_summary.h"
 
@@ -27,23 +29,10 @@ constexpr quint32 kRightColour = 0x000000FF;
 // White words stay readable over the light background picture on a band of navy.
 const QString kWhiteOnNavy = QStringLiteral("background: rgba(29, 53, 87, 210); border-radius: 6px; padding: 0 6px;");
 
-QLabel* text(QWidget* parent, const char* name, const QString& caption, double points, quint32 colour)
+// The faces come up with the verdict.
+QLabel* hiddenPicture(QWidget* parent, const QString& name, const QString& file, const QString& description)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(caption);
-    label->setFont(WindowStyle::serif(points));
-    WindowStyle::setTextColour(label, colour);
-    return label;
-}
-
-QLabel* picture(QWidget* parent, const QString& name, const QString& file, const QString& description)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAccessibleName(description);
-    label->setScaledContents(true);
-    label->setPixmap(QPixmap(Folders::imagePath(file)));
+    QLabel* label = Controls::picture(parent, name, description, file);
     label->hide();
     return label;
 }
@@ -59,9 +48,11 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(page_);
     background_ = WindowStyle::addBackgroundPicture(page_, QStringLiteral("tessory.jpg"));
 
-    directions_ = text(page_, "Directions", QStringLiteral("Directions:"), 12, 0x00FFFFFF);
+    directions_ = Controls::label(page_, QStringLiteral("Directions"), QStringLiteral("Directions:"),
+                                  Controls::Look().withFont(WindowStyle::serif(12)).withColour(0x00FFFFFF));
     directions_->setStyleSheet(kWhiteOnNavy);
-    question_ = text(page_, "Question", QString(), 15.75, 0x00000000);
+    question_ = Controls::label(page_, QStringLiteral("Question"), QString(),
+                                Controls::Look().withFont(WindowStyle::serif(15.75)).withColour(0x00000000));
     // The names of the question and the answer boxes are the words they show; the descriptions say
     // which box is which.
     question_->setAccessibleDescription(QStringLiteral("question"));
@@ -102,9 +93,13 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
         {"RemainingCaption", "Remaining", QStringLiteral("Questions restantes:"), 0x00000000, &remaining_},
     };
     for (int i = 0; i < 3; ++i) {
-        QLabel* caption = text(scoreBox_, rows[i].name, rows[i].caption, 14.25, rows[i].colour);
+        QLabel* caption =
+            Controls::label(scoreBox_, QLatin1String(rows[i].name), rows[i].caption,
+                            Controls::Look().withFont(WindowStyle::serif(14.25)).withColour(rows[i].colour));
         WindowStyle::setTwipsGeometry(caption, 120, 90 + 450 * i, 2880, 420);
-        QLabel* count = text(scoreBox_, rows[i].countName, QStringLiteral("0"), 14.25, rows[i].colour);
+        QLabel* count =
+            Controls::label(scoreBox_, QLatin1String(rows[i].countName), QStringLiteral("0"),
+                            Controls::Look().withFont(WindowStyle::serif(14.25)).withColour(rows[i].colour));
         WindowStyle::setTwipsGeometry(count, 3000, 90 + 450 * i, 780, 420);
         *rows[i].count = count;
     }
@@ -115,10 +110,10 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     WindowStyle::setBackgroundColour(feedbackBox_, 0x00C0FFC0);
     feedbackBox_->resize(Twips::size(kBoxWidth, kBoxHeight));
     for (int i = 0; i < 2; ++i) {
-        happyFaces_[i] = picture(feedbackBox_, QStringLiteral("HappyFace(%1)").arg(i), QStringLiteral("happy-face.gif"),
-                                 QStringLiteral("visage content"));
-        sadFaces_[i] = picture(feedbackBox_, QStringLiteral("SadFace(%1)").arg(i), QStringLiteral("sad-face.gif"),
-                               QStringLiteral("visage triste"));
+        happyFaces_[i] = hiddenPicture(feedbackBox_, QStringLiteral("HappyFace(%1)").arg(i),
+                                       QStringLiteral("happy-face.gif"), QStringLiteral("visage content"));
+        sadFaces_[i] = hiddenPicture(feedbackBox_, QStringLiteral("SadFace(%1)").arg(i), QStringLiteral("sad-face.gif"),
+                                     QStringLiteral("visage triste"));
         const double left = i == 0 ? 150 : kBoxWidth - 150 - 780;
         WindowStyle::setTwipsGeometry(happyFaces_[i], left, 360, 780, 780);
         WindowStyle::setTwipsGeometry(sadFaces_[i], left, 360, 780, 780);
@@ -134,20 +129,24 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     connect(carryOnLabel, &ClickableLabel::clicked, this, &Quiz::carryOn);
     feedbackBox_->hide();
 
-    feedbackText_ = text(page_, "FeedbackText", QString(), 18, 0x00FFFFFF);
+    feedbackText_ = Controls::label(page_, QStringLiteral("FeedbackText"), QString(),
+                                    Controls::Look().withFont(WindowStyle::serif(18)).withColour(0x00FFFFFF));
     feedbackText_->setAlignment(Qt::AlignCenter);
     feedbackText_->setStyleSheet(kWhiteOnNavy);
     feedbackText_->hide();
-    happyPicture_ = picture(page_, QStringLiteral("HappyPicture"), QStringLiteral("happy.gif"), QStringLiteral("grand visage content"));
-    sadPicture_ = picture(page_, QStringLiteral("SadPicture"), QStringLiteral("sad.gif"), QStringLiteral("grand visage triste"));
+    happyPicture_ = hiddenPicture(page_, QStringLiteral("HappyPicture"), QStringLiteral("happy.gif"),
+                                  QStringLiteral("grand visage content"));
+    sadPicture_ = hiddenPicture(page_, QStringLiteral("SadPicture"), QStringLiteral("sad.gif"),
+                                QStringLiteral("grand visage triste"));
 
-    addChoixMenu(this, &sound_, [this](QMenu* menu) {
-        QAction* again = menu->addAction(QStringLiteral("Choix De Vocabulaire"));
+    addStudyMenu(this, &sound_, [this](const ChoixMenu& choix) {
+        auto* again = new QAction(QStringLiteral("Choix De Vocabulaire"), choix.menu);
         again->setObjectName(QStringLiteral("ChoixDeVocabulaire"));
         connect(again, &QAction::triggered, this, [this] {
             QuizOptions::showOptions(nullptr);
             close();
         });
+        choix.addBeforeQuit(again);
     });
 
     layout();

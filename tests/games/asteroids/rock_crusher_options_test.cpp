@@ -2,6 +2,7 @@
 #include "games/asteroids/rock_crusher.h"
 #include "games/asteroids/rock_crusher_options.h"
 #include "platform/timer.h"
+#include "support/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,11 +25,6 @@ struct OptionsTest : ::testing::Test, AsteroidFixture {
         options = findWindow<RockCrusherOptions>();
         ASSERT_NE(options, nullptr);
     }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return options->findChild<T*>(QString::fromLatin1(name));
-    }
 };
 } // namespace
 
@@ -37,14 +33,14 @@ TEST_F(OptionsTest, StartsFromTheSoundSettingWithEnglishShownStarsOffSpeedOne)
     appState().SoundOn = 1;
     open();
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Astéroïdes Options"));
-    EXPECT_TRUE(child<QRadioButton>("SoundONOp")->isChecked());
-    EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
-    EXPECT_TRUE(child<QRadioButton>("Option3")->isChecked());
-    EXPECT_EQ(child<QScrollBar>("SpeedBar")->value(), 1);
+    EXPECT_TRUE(child<QRadioButton>(options, "SoundONOp")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(options, "Option1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(options, "Option3")->isChecked());
+    EXPECT_EQ(child<QScrollBar>(options, "SpeedBar")->value(), 1);
     closeAllWindows();
     appState().SoundOn = 0;
     open();
-    EXPECT_TRUE(child<QRadioButton>("SoundOFFOp")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(options, "SoundOFFOp")->isChecked());
 }
 
 TEST_F(OptionsTest, ContinuezTakesTheChoicesOpensTheGameAndClosesTheChooser)
@@ -52,10 +48,10 @@ TEST_F(OptionsTest, ContinuezTakesTheChoicesOpensTheGameAndClosesTheChooser)
     open();
     QPointer<QWidget> chooserAlive = chooser;
     for (const char* label : {"Label1", "Label4", "Label10"})
-        QTest::mouseClick(child<QLabel>(label), Qt::LeftButton);
-    child<QScrollBar>("SpeedBar")->setValue(5);
+        QTest::mouseClick(child<QLabel>(options, label), Qt::LeftButton);
+    child<QScrollBar>(options, "SpeedBar")->setValue(5);
     RockCrusher::HaltLoop = true;
-    child<QPushButton>("Command1")->click();
+    child<QPushButton>(options, "Command1")->click();
     const AppState& s = appState();
     EXPECT_TRUE(s.GameSoundOn);
     EXPECT_FALSE(s.ShowEnglish);
@@ -74,9 +70,9 @@ TEST_F(OptionsTest, ArreteLeavesTheChooserAndTheSettings)
 {
     open();
     appState().GameSpeed = 3;
-    QTest::mouseClick(child<QLabel>("Label2"), Qt::LeftButton);
-    EXPECT_TRUE(child<QRadioButton>("SoundOFFOp")->isChecked());
-    child<QPushButton>("Command2")->click();
+    QTest::mouseClick(child<QLabel>(options, "Label2"), Qt::LeftButton);
+    EXPECT_TRUE(child<QRadioButton>(options, "SoundOFFOp")->isChecked());
+    child<QPushButton>(options, "Command2")->click();
     EXPECT_EQ(findWindow<RockCrusherOptions>(), nullptr);
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(appState().GameSpeed, 3);

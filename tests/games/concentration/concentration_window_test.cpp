@@ -6,6 +6,7 @@
 #include "dialogs/high_score_form.h"
 #include "platform/timer.h"
 #include "support/doubles.h"
+#include "support/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,13 +56,6 @@ protected:
             d.random.push(r);
     }
 
-    template <typename T = QWidget>
-    static T* child(QWidget* window, const QString& name)
-    {
-        auto* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << qPrintable(name);
-        return w;
-    }
     static QString text(QWidget* window, const QString& name) { return child<QLabel>(window, name)->text(); }
     static void clickCard(QWidget* window, int slot) { child<QPushButton>(window, QStringLiteral("Card(%1)").arg(slot))->click(); }
     static QPushButton* feedback(QWidget* window) { return child<QPushButton>(window, QStringLiteral("FeedbackButton")); }

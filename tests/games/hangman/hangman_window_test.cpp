@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "sound/sound_switch.h"
 #include "support/doubles.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,7 +20,6 @@
 
 namespace {
 
-
 // A data folder with one list, the word drawn being its first.
 void startWith(Doubles& d, const QStringList& pairs, int soundOn)
 {
@@ -30,14 +30,6 @@ void startWith(Doubles& d, const QStringList& pairs, int soundOn)
     state.ActivityIndex = 1;
     state.SoundOn = soundOn;
     d.random.push(ScriptedRandom::pick(1, static_cast<int>(pairs.size() / 2)));
-}
-
-template <typename T>
-T* child(QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << qPrintable(name);
-    return found;
 }
 
 void type(Hangman* game, QChar c)

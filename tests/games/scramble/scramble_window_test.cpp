@@ -8,6 +8,7 @@
 #include "games/scramble/scramble_window.h"
 #include "platform/timer.h"
 #include "support/doubles.h"
+#include "support/controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
 
 // One list holding "Chat", scrambled by the scripted positions given.
 void startWith(Doubles& d, std::initializer_list<int> positions)
@@ -31,14 +31,6 @@ void startWith(Doubles& d, std::initializer_list<int> positions)
     d.random.push(ScriptedRandom::pick(1, 1));
     for (int k : positions)
         d.random.push(ScriptedRandom::pick(k, 4));
-}
-
-template <typename T>
-T* child(QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << qPrintable(name);
-    return found;
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

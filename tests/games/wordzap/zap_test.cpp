@@ -6,6 +6,7 @@
 #include "games/wordzap/zap_options.h"
 #include "platform/timer.h"
 #include "support/doubles.h"
+#include "support/controls.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,14 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 QString text(QWidget* window, const char* name) { return child<QLabel>(window, name)->text(); }
 

@@ -1,6 +1,6 @@
-#include "platform/qt_prompts.h"
+#include "ui/qt_prompts.h"
 
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QApplication>
 #include <QInputDialog>

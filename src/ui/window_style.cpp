@@ -1,9 +1,10 @@
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -167,14 +168,9 @@ QGroupBox* addOptionsFrame(QWidget* parent, const QString& name, const QString& 
 QLabel* addText(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
                 double height, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setAlignment(align);
-    label->setWordWrap(true);
-    label->setFont(serif(11, false));
-    setTwipsGeometry(label, left, top, width, height);
-    return label;
+    return Controls::label(
+        parent, name, text,
+        Controls::Look().withFont(serif(11, false)).aligned(align).wrapped().at({left, top, width, height}));
 }
 
 void markAsPrompt(QWidget* promptWindow) { promptWindow->setProperty("parlevoPrompt", true); }

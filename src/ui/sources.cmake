@@ -1,0 +1,10 @@
+# The widget kit: window styles, prompts and the small controls every window builds from.
+parlevo_sources(
+  UI
+    choix_menu.cpp
+    clickable_label.cpp
+    close_aware_window.cpp
+    controls.cpp
+    qt_prompts.cpp
+    window_style.cpp
+)

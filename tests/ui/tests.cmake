@@ -1,0 +1,1 @@
+parlevo_test(NAME widget_kit UI SOURCES widget_kit_test.cpp)
