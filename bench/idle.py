@@ -122,7 +122,7 @@ class Bench:
         if not any(self.wanted(label) for label in steps.labels):
             return
         print(f"{name}:", flush=True)
-        session = Session(self.program_dir, os.path.join(self.shots, name), SOURCE, wm=True)
+        session = Session(self.program_dir, os.path.join(self.shots, name), wm=True)
         session.log = lambda message: None
         try:
             session.start_display()
