@@ -4,7 +4,8 @@
 #   parlevo_sources(CORE rules.cpp ... UI window.cpp ...)
 # CORE files go into parlevo_core (no widgets: data, rules, gfx, platform services),
 # UI files into parlevo_ui (windows and the services that need widgets), AUDIO files into the audio
-# library (everything that calls SDL), which the program loads on its audio thread once it runs.
+# library (everything that calls SDL), which the program loads on its audio thread once it runs; only
+# src/sound/ has AUDIO files, so that all of the program's sound lives in that one folder.
 #
 # In tests/<area>/tests.cmake:
 #   parlevo_test(NAME hangman_rules SOURCES hangman_game_test.cpp)        # links parlevo_core
@@ -26,6 +27,9 @@ function(parlevo_sources)
   foreach(f IN LISTS ARG_UI)
     list(APPEND ui ${CMAKE_CURRENT_LIST_DIR}/${f})
   endforeach()
+  if(ARG_AUDIO AND NOT CMAKE_CURRENT_LIST_DIR STREQUAL "${CMAKE_SOURCE_DIR}/src/sound")
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_DIR}: the audio library is built from src/sound/ alone")
+  endif()
   foreach(f IN LISTS ARG_AUDIO)
     list(APPEND audio ${CMAKE_CURRENT_LIST_DIR}/${f})
   endforeach()

@@ -1,5 +1,7 @@
 #include "platform/navigation.h"
 
+#include "platform/installed.h"
+
 namespace Services {
 namespace {
 
@@ -11,16 +13,11 @@ public:
     void showListChooser() override {}
 };
 
-Navigation* current = nullptr;
+Installed<Navigation, NoNavigation> installed;
 
 } // namespace
 
-Navigation& navigation()
-{
-    static NoNavigation none;
-    return current ? *current : none;
-}
-
-void setNavigation(Navigation* n) { current = n; }
+Navigation& navigation() { return installed.get(); }
+void setNavigation(Navigation* n) { installed.install(n); }
 
 } // namespace Services

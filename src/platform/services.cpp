@@ -1,7 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/installed.h"
 #include "platform/prompts.h"
-#include "sound/sound_system.h"
 
 #include <QSet>
 #include <QString>
@@ -10,8 +10,7 @@
 namespace Services {
 namespace {
 
-// Until main() or a test installs the real services, prompts are answered "Cancel" and sound is off,
-// so a rule that reaches them by mistake stays quiet instead of crashing.
+// Until main() or a test installs the real prompts, every box is answered "Cancel".
 class SilentPrompts final : public Prompts {
 public:
     Answer message(const QString&, const QString&, Buttons, QWidget*) override { return Answer::Cancel; }
@@ -19,23 +18,12 @@ public:
     void beep() override {}
 };
 
-Prompts* currentPrompts = nullptr;
-SoundSystem* currentSound = nullptr;
+Installed<Prompts, SilentPrompts> installedPrompts;
 QSet<QString> told;
 
 } // namespace
 
-Prompts& prompts()
-{
-    static SilentPrompts silent;
-    return currentPrompts ? *currentPrompts : silent;
-}
-
-SoundSystem& sound()
-{
-    static SilentSound silent;
-    return currentSound ? *currentSound : silent;
-}
+Prompts& prompts() { return installedPrompts.get(); }
 
 void tellOnce(const QString& title, const QString& text)
 {
@@ -47,9 +35,8 @@ void tellOnce(const QString& title, const QString& text)
 
 void setPrompts(Prompts* p)
 {
-    currentPrompts = p;
+    installedPrompts.install(p);
     told.clear();
 }
-void setSound(SoundSystem* s) { currentSound = s; }
 
 } // namespace Services

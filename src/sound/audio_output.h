@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/asteroids/wave_mixer.h"
+#include "sound/wave_mixer.h"
 #include "sound/sound_system.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "sound/audio_device.h"
 #include "sound/audio_output.h"
 #include "sound/sound_font.h"
-#include "games/asteroids/sdl_wave_mixer.h"
+#include "sound/sdl_wave_mixer.h"
 
 #include <QDir>
 #include <SDL.h>

@@ -1,10 +1,22 @@
 #include "sound/sound_system.h"
 
 #include "platform/folders.h"
-#include "platform/services.h"
+#include "platform/installed.h"
 
 #include <QFile>
 #include <QStringList>
+
+namespace Services {
+namespace {
+
+Installed<SoundSystem, SilentSound> installed;
+
+} // namespace
+
+SoundSystem& sound() { return installed.get(); }
+void setSound(SoundSystem* s) { installed.install(s); }
+
+} // namespace Services
 
 void PlayEffect(const QString& fileName) { Services::sound().playEffect(fileName); }
 

@@ -35,6 +35,14 @@ public:
     void closeMusic() override {}
 };
 
+namespace Services {
+
+// The program's sound; until main() or a test installs it, sound is off.
+SoundSystem& sound();
+void setSound(SoundSystem* sound);
+
+} // namespace Services
+
 // PlayEffect("clap.wav"): the shared way screens play an effect.
 void PlayEffect(const QString& fileName);
 

@@ -1,6 +1,7 @@
 parlevo_sources(
   CORE
     sound_system.cpp
+    wave_mixer.cpp
     audio_thread.cpp
   UI
     sound_switch.cpp
@@ -8,5 +9,6 @@ parlevo_sources(
   AUDIO
     audio_device.cpp
     sdl_sound.cpp
+    sdl_wave_mixer.cpp
     sound_font.cpp
 )

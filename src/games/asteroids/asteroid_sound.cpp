@@ -1,37 +1,10 @@
-#include "games/asteroids/wave_mixer.h"
+#include "games/asteroids/asteroid_sound.h"
 
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-// With no mixer installed (no audio device) there is no session, and the game plays silently.
-class NoMixer final : public WaveMixer {
-public:
-    int WaveMixInit() override { return 0; }
-    int WaveMixOpenWave(int, const QString&) override { return 0; }
-    void WaveMixOpenChannel(int, int) override {}
-    void WaveMixActivate(int, bool) override {}
-    void WaveMixPlay(const PlayRequest&) override {}
-    void WaveMixCloseChannel(int) override {}
-    void WaveMixFreeWave(int, int) override {}
-    void WaveMixCloseSession(int) override {}
-};
-
-WaveMixer* installed = nullptr;
-
-} // namespace
-
-WaveMixer& waveMixer()
-{
-    static NoMixer none;
-    return installed ? *installed : none;
-}
-
-void setWaveMixer(WaveMixer* mixer) { installed = mixer; }
 
 void AsteroidSound::OpenMixer()
 {

@@ -3,7 +3,7 @@
 #include "games/asteroids/asteroid_field.h"
 #include "games/asteroids/asteroid_rules.h"
 #include "games/asteroids/star_field.h"
-#include "games/asteroids/wave_mixer.h"
+#include "games/asteroids/asteroid_sound.h"
 
 #include <QRegion>
 #include <QSet>

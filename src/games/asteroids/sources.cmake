@@ -7,6 +7,4 @@ parlevo_sources(
   UI
     rock_crusher_options.cpp
     rock_crusher.cpp
-  AUDIO
-    sdl_wave_mixer.cpp
 )

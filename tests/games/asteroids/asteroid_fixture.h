@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/app_state.h"
-#include "games/asteroids/wave_mixer.h"
+#include "sound/wave_mixer.h"
 #include "platform/folders.h"
 #include "support/doubles.h"
 

@@ -1,4 +1,4 @@
-#include "games/asteroids/sdl_wave_mixer.h"
+#include "sound/sdl_wave_mixer.h"
 
 #include "sound/audio_device.h"
 
