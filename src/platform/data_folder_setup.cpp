@@ -1,6 +1,7 @@
 #include "platform/data_folder_setup.h"
 
 #include "platform/folder_roles.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -196,7 +197,7 @@ Outcome prepare(const QString& folder, const QString& defaultsFolder)
 bool setUp(const QString& programFolder, QString* error)
 {
     const QString folder = chooseFolder(Environment::ofProcess());
-    const Outcome outcome = prepare(folder, QDir(programFolder).filePath(QStringLiteral("defaults")));
+    const Outcome outcome = prepare(folder, Folders::deliveredFolderOf(programFolder));
     if (!outcome.ready) {
         *error = outcome.error;
         return false;

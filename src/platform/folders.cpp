@@ -29,9 +29,14 @@ QString soundPath(const QString& fileName)
     return inFolder(inFolder(programFolder(), QStringLiteral("sounds")), fileName);
 }
 
+QString deliveredFolderOf(const QString& programFolder)
+{
+    return inFolder(programFolder, QStringLiteral("defaults"));
+}
+
 QString deliveredPath(const QString& fileName)
 {
-    return inFolder(inFolder(programFolder(), QStringLiteral("defaults")), fileName);
+    return inFolder(deliveredFolderOf(programFolder()), fileName);
 }
 
 QString workingFolder() { return QDir::currentPath(); }

@@ -11,6 +11,7 @@ void setProgramFolder(const QString& folder);  // tests point this at the build'
 
 QString imagePath(const QString& fileName);  // <program folder>/images/<fileName>
 QString soundPath(const QString& fileName);  // <program folder>/sounds/<fileName>
+QString deliveredFolderOf(const QString& programFolder);  // <programFolder>/defaults: the files as delivered
 QString deliveredPath(const QString& fileName);  // <program folder>/defaults/<fileName>, as delivered
 QString inFolder(const QString& folder, const QString& fileName);
 QString workingFolder();  // where a bare file name is opened
