@@ -85,6 +85,24 @@ class Screen:
             raise RuntimeError(f"cannot open display {display}")
         self.root = x.XDefaultRootWindow(self.dpy)
         self.net_wm_name = x.XInternAtom(self.dpy, b"_NET_WM_NAME", 0)
+        # Keys go through the XTEST extension on this same connection: starting a helper program for
+        # each press would add its own start-up, tens of milliseconds on a busy machine, to the menu's.
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst = xtst
+        x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        self.return_key = x.XKeysymToKeycode(self.dpy, 0xFF0D)  # XK_Return
+
+    def press_return(self, window):
+        """Gives `window` the keyboard and presses Return in it."""
+        x = self.x
+        x.XSetInputFocus(self.dpy, window, 2, 0)  # RevertToParent, CurrentTime
+        self.xtst.XTestFakeKeyEvent(self.dpy, self.return_key, 1, 0)
+        self.xtst.XTestFakeKeyEvent(self.dpy, self.return_key, 0, 0)
+        x.XFlush(self.dpy)
 
     def title(self, window):
         x = self.x
@@ -248,8 +266,7 @@ def main():
         def skip_banner(proc):
             banner = wait_for_window(screen, proc, "Parlevo")
             seen = time.monotonic()
-            subprocess.run(["xdotool", "windowfocus", str(banner), "key", "Return"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            screen.press_return(banner)
             return seen
 
         def yardstick_window(proc):

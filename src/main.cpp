@@ -45,7 +45,11 @@ int main(int argc, char** argv)
     setWaveMixer(&sound.mixer());
 
     StartUp::begin();
-    sound.start();  // once the banner is made: its pictures need the system's library loader first
+    // The audio library takes a while to load, and the system's library loader serves one library
+    // at a time: the banner's and the main menu's picture readers are loaded before it starts, or
+    // the menu would wait for the sound on its way to the screen.
+    WindowStyle::loadPictureReader("gif");
+    sound.start();
     const int result = QApplication::exec();
 
     setWaveMixer(nullptr);

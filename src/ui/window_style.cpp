@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
@@ -129,6 +130,14 @@ QPixmap picture(const QString& imageName)
     QImageReader reader(Folders::imagePath(imageName), QFileInfo(imageName).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
+}
+
+void loadPictureReader(const QByteArray& format)
+{
+    QBuffer nothing;
+    QImageReader reader(&nothing, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.canRead();  // finds the format's reader, loading its plugin, and reads nothing
 }
 
 QLabel* addBackgroundPicture(QWidget* parent, const QString& imageName, const QString& accessibleName)

@@ -42,6 +42,10 @@ QSize screenSize();
 // A picture of the program's images folder, read in the format its name ends with. (Left to guess,
 // Qt tries every picture plugin it has before its own PNG and BMP readers, and loads them all.)
 QPixmap picture(const QString& imageName);
+// Loads the reader for pictures in `format` (a file name ending: "gif") without reading any picture.
+// Each reader is a library the system's loader loads once; a window that would load it on its way to
+// the screen can have it loaded in advance.
+void loadPictureReader(const QByteArray& format);
 
 // A picture of the program's images folder stretched over `parent` (or over the rectangle given),
 // kept behind every other child. The students' screens are French, so a reader names it in French
