@@ -7,4 +7,6 @@ parlevo_sources(
     controls.cpp
     qt_prompts.cpp
     window_style.cpp
+    word_result_window.cpp
+    caret_blink.cpp
 )
