@@ -1,4 +1,5 @@
-# The widget kit: window styles, prompts and the small controls every window builds from.
+# The widget kit: window styles, prompts, the small controls, the word result window and the caret blink
+# every window builds from.
 parlevo_sources(
   UI
     choix_menu.cpp
