@@ -1,6 +1,8 @@
 #include "gfx/gdi.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace mGDI {
 namespace {
@@ -17,34 +19,62 @@ void notify(HDC destination, const QRect& area)
         destination->changed(area);
 }
 
+// The rows of a transfer whose pixels really changed. A window surface repaints only those: most
+// frames of a game draw much of the picture again exactly as it was (a rock that moves every sixth
+// tick is drawn at every tick), and each repainted pixel travels to the display.
+class ChangedRows {
+public:
+    void add(int row)
+    {
+        first_ = std::min(first_, row);
+        last_ = std::max(last_, row);
+    }
+    QRect within(const QRect& area) const
+    {
+        return last_ < first_ ? QRect() : QRect(area.x(), area.y() + first_, area.width(), last_ - first_ + 1);
+    }
+
+private:
+    int first_ = std::numeric_limits<int>::max();
+    int last_ = -1;
+};
+
 template <typename Convert, typename Combine>
-void transfer(HDC destination, const QRect& area, HDC source, QPoint sourceOrigin, Convert convert,
-              Combine combine)
+void transfer(HDC destination, const QRect& area, HDC source, QPoint sourceOrigin, Convert convert, Combine combine,
+              ChangedRows& changed)
 {
     for (int row = 0; row < area.height(); ++row) {
         const auto* in =
             reinterpret_cast<const QRgb*>(source->image.constScanLine(sourceOrigin.y() + row)) + sourceOrigin.x();
         auto* out = reinterpret_cast<QRgb*>(destination->image.scanLine(area.y() + row)) + area.x();
-        for (int col = 0; col < area.width(); ++col)
-            out[col] = opaque(combine(out[col], convert(in[col])));
+        bool rowChanged = false;
+        for (int col = 0; col < area.width(); ++col) {
+            const QRgb value = opaque(combine(out[col], convert(in[col])));
+            rowChanged |= value != out[col];
+            out[col] = value;
+        }
+        if (rowChanged)
+            changed.add(row);
     }
 }
 
 template <typename Combine>
-void transferConverted(HDC destination, const QRect& area, HDC source, QPoint sourceOrigin, Combine combine)
+void transferConverted(HDC destination, const QRect& area, HDC source, QPoint sourceOrigin, Combine combine,
+                       ChangedRows& changed)
 {
     if (source->monochrome == destination->monochrome) {
-        transfer(destination, area, source, sourceOrigin, [](QRgb pixel) { return pixel; }, combine);
+        transfer(
+            destination, area, source, sourceOrigin, [](QRgb pixel) { return pixel; }, combine, changed);
     } else if (destination->monochrome) {
         const QRgb back = source->backColour & kRgbBits;
         transfer(
             destination, area, source, sourceOrigin,
-            [back](QRgb pixel) { return (pixel & kRgbBits) == back ? kWhite : kBlack; }, combine);
+            [back](QRgb pixel) { return (pixel & kRgbBits) == back ? kWhite : kBlack; }, combine, changed);
     } else {
         const QRgb one = destination->backColour, zero = destination->textColour;
         transfer(
             destination, area, source, sourceOrigin,
-            [one, zero](QRgb pixel) { return (pixel & kRgbBits) ? one : zero; }, combine);
+            [one, zero](QRgb pixel) { return (pixel & kRgbBits) ? one : zero; }, combine, changed);
     }
 }
 
@@ -100,30 +130,37 @@ void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     area = sourceArea.translated(x - sourceX, y - sourceY);
     if (area.isEmpty())
         return;
+    ChangedRows changed;
     switch (rasterOp) {
     case SRCCOPY:
         if (source->monochrome == destination->monochrome) {
             // The commonest transfer by far (backgrounds and stage copies): whole rows at once.
-            for (int row = 0; row < area.height(); ++row)
-                std::memmove(reinterpret_cast<QRgb*>(destination->image.scanLine(area.y() + row)) + area.x(),
-                            reinterpret_cast<const QRgb*>(source->image.constScanLine(sourceArea.y() + row)) +
-                                sourceArea.x(),
-                            sizeof(QRgb) * area.width());
+            const std::size_t bytes = sizeof(QRgb) * area.width();
+            for (int row = 0; row < area.height(); ++row) {
+                auto* out = reinterpret_cast<QRgb*>(destination->image.scanLine(area.y() + row)) + area.x();
+                const auto* in =
+                    reinterpret_cast<const QRgb*>(source->image.constScanLine(sourceArea.y() + row)) + sourceArea.x();
+                if (std::memcmp(out, in, bytes) != 0) {
+                    std::memmove(out, in, bytes);
+                    changed.add(row);
+                }
+            }
             break;
         }
-        transferConverted(destination, area, source, sourceArea.topLeft(), [](QRgb, QRgb pixel) { return pixel; });
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb, QRgb pixel) { return pixel; }, changed);
         break;
     case SRCPAINT:
-        transferConverted(destination, area, source, sourceArea.topLeft(),
-                          [](QRgb old, QRgb pixel) { return old | pixel; });
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old | pixel; }, changed);
         break;
     case SRCAND:
-        transferConverted(destination, area, source, sourceArea.topLeft(),
-                          [](QRgb old, QRgb pixel) { return old & pixel; });
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old & pixel; }, changed);
         break;
     case SRCINVERT:
-        transferConverted(destination, area, source, sourceArea.topLeft(),
-                          [](QRgb old, QRgb pixel) { return old ^ pixel; });
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old ^ pixel; }, changed);
         break;
     case WHITENESS:
         PatBlt(destination, x, y, width, height, WHITENESS);
@@ -131,7 +168,7 @@ void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     default:
         return;
     }
-    notify(destination, area);
+    notify(destination, changed.within(area));
 }
 
 void PatBlt(HDC destination, int x, int y, int width, int height, quint32 rasterOp)
@@ -151,6 +188,8 @@ void PatBlt(HDC destination, int x, int y, int width, int height, quint32 raster
 void SetPixel(HDC destination, int x, int y, QRgb colour)
 {
     if (!destination || !destination->image.rect().contains(x, y))
+        return;
+    if (destination->image.pixel(x, y) == opaque(colour))
         return;
     destination->image.setPixel(x, y, opaque(colour));
     notify(destination, QRect(x, y, 1, 1));
