@@ -8,8 +8,8 @@
 # src/sound/ has AUDIO files, so that all of the program's sound lives in that one folder.
 #
 # In tests/<area>/tests.cmake:
-#   parlevo_test(NAME hangman_rules SOURCES hangman_game_test.cpp)        # links parlevo_core
-#   parlevo_test(NAME hangman_windows UI SOURCES hangman_window_test.cpp) # links parlevo_ui too
+#   parlevo_test(NAME hangman_rules SOURCES hangman_rules_test.cpp)        # links parlevo_core
+#   parlevo_test(NAME hangman_windows UI SOURCES hangman_windows_test.cpp) # links parlevo_ui too
 # Every test runs under ctest with the offscreen Qt platform and SDL's dummy audio driver.
 
 set(PARLEVO_CORE_SOURCES "")

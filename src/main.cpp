@@ -1,4 +1,4 @@
-#include "app/caret_blink.h"
+#include "ui/caret_blink.h"
 #include "app/program_navigation.h"
 #include "app/start_up.h"
 #include "platform/data_folder_setup.h"

@@ -1,14 +1,14 @@
 #include "app/activity_routes.h"
 
-#include "games/asteroids/rock_crusher_options.h"
-#include "games/concentration/con_skill.h"
+#include "games/asteroids/asteroids_options.h"
+#include "games/concentration/concentration_options.h"
 #include "games/hangman/hangman_window.h"
 #include "games/letterdrop/letter_drop_options.h"
 #include "games/safecracker/safe_cracker_window.h"
 #include "games/scramble/scramble_window.h"
 #include "games/wordsearch/word_search_options.h"
-#include "games/wordzap/zap_options.h"
-#include "study/flashcards/flash_card_options.h"
+#include "games/wordzap/word_zap_options.h"
+#include "study/flashcards/flash_cards_options.h"
 #include "study/quiz/quiz_options.h"
 
 namespace {

@@ -5,5 +5,4 @@ parlevo_sources(
     list_chooser.cpp
     activity_routes.cpp
     program_navigation.cpp
-    caret_blink.cpp
 )

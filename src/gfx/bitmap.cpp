@@ -15,25 +15,25 @@ bool cBitmap::takeSize(bool made)
     return made;
 }
 
-bool cBitmap::CreateAtSize(int lDX, int lDY)
+bool cBitmap::CreateAtSize(int width, int height)
 {
     release();
-    return takeSize(mGDI::CreateSurface(false, surface_, lDX, lDY));
+    return takeSize(mGDI::CreateSurface(false, surface_, width, height));
 }
 
-bool cBitmap::CreateFromFile(const QString& sBitmapBitmap)
+bool cBitmap::CreateFromFile(const QString& fileName)
 {
     release();
-    return takeSize(mGDI::LoadSurface(false, sBitmapBitmap, surface_));
+    return takeSize(mGDI::LoadSurface(false, fileName, surface_));
 }
 
-bool cBitmap::CreateFromPicture(const QImage& picThis)
+bool cBitmap::CreateFromPicture(const QImage& picture)
 {
     release();
-    return takeSize(mGDI::CopyPictureToSurface(false, picThis, surface_));
+    return takeSize(mGDI::CopyPictureToSurface(false, picture, surface_));
 }
 
-void cBitmap::RenderBitmap(mGDI::HDC lHDC, int lX, int lY, quint32 OpCode) const
+void cBitmap::RenderBitmap(mGDI::HDC destination, int x, int y, quint32 rasterOp) const
 {
-    mGDI::BitBlt(lHDC, lX, lY, width_, height_, surface_.get(), 0, 0, OpCode);
+    mGDI::BitBlt(destination, x, y, width_, height_, surface_.get(), 0, 0, rasterOp);
 }

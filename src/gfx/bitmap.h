@@ -5,13 +5,13 @@
 // One colour surface and its size.
 class cBitmap {
 public:
-    bool CreateAtSize(int lDX, int lDY);
-    bool CreateFromFile(const QString& sBitmapBitmap);
-    bool CreateFromPicture(const QImage& picThis);
+    bool CreateAtSize(int width, int height);
+    bool CreateFromFile(const QString& fileName);
+    bool CreateFromPicture(const QImage& picture);
     int Width() const { return width_; }
     int Height() const { return height_; }
     mGDI::HDC hdc() const { return surface_.get(); }
-    void RenderBitmap(mGDI::HDC lHDC, int lX, int lY, quint32 OpCode) const;
+    void RenderBitmap(mGDI::HDC destination, int x, int y, quint32 rasterOp) const;
 
 private:
     void release();

@@ -11,12 +11,12 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kRgbBits = 0x00FFFFFF;
 
-QRgb opaque(QRgb v) { return v | 0xFF000000; }
+QRgb opaque(QRgb pixel) { return pixel | 0xFF000000; }
 
-void notify(HDC dest, const QRect& r)
+void notify(HDC destination, const QRect& area)
 {
-    if (dest->changed && !r.isEmpty())
-        dest->changed(r);
+    if (destination->changed && !area.isEmpty())
+        destination->changed(area);
 }
 
 // The rows of a transfer whose pixels really changed. A window surface repaints only those: most
@@ -29,9 +29,9 @@ public:
         first_ = std::min(first_, row);
         last_ = std::max(last_, row);
     }
-    QRect within(const QRect& d) const
+    QRect within(const QRect& area) const
     {
-        return last_ < first_ ? QRect() : QRect(d.x(), d.y() + first_, d.width(), last_ - first_ + 1);
+        return last_ < first_ ? QRect() : QRect(area.x(), area.y() + first_, area.width(), last_ - first_ + 1);
     }
 
 private:
@@ -40,13 +40,15 @@ private:
 };
 
 template <typename Convert, typename Combine>
-void transfer(HDC dest, const QRect& d, HDC src, QPoint s, Convert convert, Combine combine, ChangedRows& changed)
+void transfer(HDC destination, const QRect& area, HDC source, QPoint sourceOrigin, Convert convert, Combine combine,
+              ChangedRows& changed)
 {
-    for (int row = 0; row < d.height(); ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(src->image.constScanLine(s.y() + row)) + s.x();
-        auto* out = reinterpret_cast<QRgb*>(dest->image.scanLine(d.y() + row)) + d.x();
+    for (int row = 0; row < area.height(); ++row) {
+        const auto* in =
+            reinterpret_cast<const QRgb*>(source->image.constScanLine(sourceOrigin.y() + row)) + sourceOrigin.x();
+        auto* out = reinterpret_cast<QRgb*>(destination->image.scanLine(area.y() + row)) + area.x();
         bool rowChanged = false;
-        for (int col = 0; col < d.width(); ++col) {
+        for (int col = 0; col < area.width(); ++col) {
             const QRgb value = opaque(combine(out[col], convert(in[col])));
             rowChanged |= value != out[col];
             out[col] = value;
@@ -57,17 +59,22 @@ void transfer(HDC dest, const QRect& d, HDC src, QPoint s, Convert convert, Comb
 }
 
 template <typename Combine>
-void transferConverted(HDC dest, const QRect& d, HDC src, QPoint s, Combine combine, ChangedRows& changed)
+void transferConverted(HDC destination, const QRect& area, HDC source, QPoint sourceOrigin, Combine combine,
+                       ChangedRows& changed)
 {
-    if (src->monochrome == dest->monochrome) {
-        transfer(dest, d, src, s, [](QRgb v) { return v; }, combine, changed);
-    } else if (dest->monochrome) {
-        const QRgb back = src->backColour & kRgbBits;
+    if (source->monochrome == destination->monochrome) {
         transfer(
-            dest, d, src, s, [back](QRgb v) { return (v & kRgbBits) == back ? kWhite : kBlack; }, combine, changed);
+            destination, area, source, sourceOrigin, [](QRgb pixel) { return pixel; }, combine, changed);
+    } else if (destination->monochrome) {
+        const QRgb back = source->backColour & kRgbBits;
+        transfer(
+            destination, area, source, sourceOrigin,
+            [back](QRgb pixel) { return (pixel & kRgbBits) == back ? kWhite : kBlack; }, combine, changed);
     } else {
-        const QRgb one = dest->backColour, zero = dest->textColour;
-        transfer(dest, d, src, s, [one, zero](QRgb v) { return (v & kRgbBits) ? one : zero; }, combine, changed);
+        const QRgb one = destination->backColour, zero = destination->textColour;
+        transfer(
+            destination, area, source, sourceOrigin,
+            [one, zero](QRgb pixel) { return (pixel & kRgbBits) ? one : zero; }, combine, changed);
     }
 }
 
@@ -111,26 +118,28 @@ bool CopyPictureToSurface(bool monochrome, const QImage& picture, SurfacePtr& su
 
 void FreeSurface(SurfacePtr& surface) { surface.reset(); }
 
-void BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, quint32 rop)
+void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            quint32 rasterOp)
 {
-    if (!dest || !src || w <= 0 || h <= 0)
+    if (!destination || !source || width <= 0 || height <= 0)
         return;
     // Clip against both surfaces, moving source and destination together.
-    QRect d(x, y, w, h);
-    d &= dest->image.rect();
-    QRect s = d.translated(sx - x, sy - y) & src->image.rect();
-    d = s.translated(x - sx, y - sy);
-    if (d.isEmpty())
+    QRect area(x, y, width, height);
+    area &= destination->image.rect();
+    QRect sourceArea = area.translated(sourceX - x, sourceY - y) & source->image.rect();
+    area = sourceArea.translated(x - sourceX, y - sourceY);
+    if (area.isEmpty())
         return;
     ChangedRows changed;
-    switch (rop) {
+    switch (rasterOp) {
     case SRCCOPY:
-        if (src->monochrome == dest->monochrome) {
+        if (source->monochrome == destination->monochrome) {
             // The commonest transfer by far (backgrounds and stage copies): whole rows at once.
-            const std::size_t bytes = sizeof(QRgb) * d.width();
-            for (int row = 0; row < d.height(); ++row) {
-                auto* out = reinterpret_cast<QRgb*>(dest->image.scanLine(d.y() + row)) + d.x();
-                const auto* in = reinterpret_cast<const QRgb*>(src->image.constScanLine(s.y() + row)) + s.x();
+            const std::size_t bytes = sizeof(QRgb) * area.width();
+            for (int row = 0; row < area.height(); ++row) {
+                auto* out = reinterpret_cast<QRgb*>(destination->image.scanLine(area.y() + row)) + area.x();
+                const auto* in =
+                    reinterpret_cast<const QRgb*>(source->image.constScanLine(sourceArea.y() + row)) + sourceArea.x();
                 if (std::memcmp(out, in, bytes) != 0) {
                     std::memmove(out, in, bytes);
                     changed.add(row);
@@ -138,55 +147,59 @@ void BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, quint
             }
             break;
         }
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb, QRgb v) { return v; }, changed);
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb, QRgb pixel) { return pixel; }, changed);
         break;
     case SRCPAINT:
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o | v; }, changed);
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old | pixel; }, changed);
         break;
     case SRCAND:
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o & v; }, changed);
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old & pixel; }, changed);
         break;
     case SRCINVERT:
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o ^ v; }, changed);
+        transferConverted(
+            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old ^ pixel; }, changed);
         break;
     case WHITENESS:
-        PatBlt(dest, x, y, w, h, WHITENESS);
+        PatBlt(destination, x, y, width, height, WHITENESS);
         return;
     default:
         return;
     }
-    notify(dest, changed.within(d));
+    notify(destination, changed.within(area));
 }
 
-void PatBlt(HDC dest, int x, int y, int w, int h, quint32 rop)
+void PatBlt(HDC destination, int x, int y, int width, int height, quint32 rasterOp)
 {
-    if (!dest || rop != WHITENESS)
+    if (!destination || rasterOp != WHITENESS)
         return;
-    const QRect d = QRect(x, y, w, h) & dest->image.rect();
-    if (d.isEmpty())
+    const QRect area = QRect(x, y, width, height) & destination->image.rect();
+    if (area.isEmpty())
         return;
-    for (int row = d.top(); row <= d.bottom(); ++row) {
-        auto* out = reinterpret_cast<QRgb*>(dest->image.scanLine(row));
-        std::fill(out + d.left(), out + d.left() + d.width(), kWhite);
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        auto* out = reinterpret_cast<QRgb*>(destination->image.scanLine(row));
+        std::fill(out + area.left(), out + area.left() + area.width(), kWhite);
     }
-    notify(dest, d);
+    notify(destination, area);
 }
 
-void SetPixel(HDC dest, int x, int y, QRgb colour)
+void SetPixel(HDC destination, int x, int y, QRgb colour)
 {
-    if (!dest || !dest->image.rect().contains(x, y))
+    if (!destination || !destination->image.rect().contains(x, y))
         return;
-    if (dest->image.pixel(x, y) == opaque(colour))
+    if (destination->image.pixel(x, y) == opaque(colour))
         return;
-    dest->image.setPixel(x, y, opaque(colour));
-    notify(dest, QRect(x, y, 1, 1));
+    destination->image.setPixel(x, y, opaque(colour));
+    notify(destination, QRect(x, y, 1, 1));
 }
 
-QRgb GetPixel(HDC src, int x, int y)
+QRgb GetPixel(HDC source, int x, int y)
 {
-    if (!src || !src->image.rect().contains(x, y))
+    if (!source || !source->image.rect().contains(x, y))
         return 0;
-    return src->image.pixel(x, y) & kRgbBits;
+    return source->image.pixel(x, y) & kRgbBits;
 }
 
 } // namespace mGDI

@@ -43,11 +43,13 @@ bool LoadSurface(bool monochrome, const QString& fileName, SurfacePtr& surface);
 bool CopyPictureToSurface(bool monochrome, const QImage& picture, SurfacePtr& surface);
 void FreeSurface(SurfacePtr& surface);
 
-// Block transfer of w x h pixels from (sx, sy) of src to (x, y) of dest, clipped to both surfaces.
-void BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, quint32 rop);
+// Block transfer of width x height pixels from (sourceX, sourceY) of source to (x, y) of destination,
+// clipped to both surfaces.
+void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            quint32 rasterOp);
 // Raster codes that need no source (WHITENESS).
-void PatBlt(HDC dest, int x, int y, int w, int h, quint32 rop);
-void SetPixel(HDC dest, int x, int y, QRgb colour);
-QRgb GetPixel(HDC src, int x, int y);
+void PatBlt(HDC destination, int x, int y, int width, int height, quint32 rasterOp);
+void SetPixel(HDC destination, int x, int y, QRgb colour);
+QRgb GetPixel(HDC source, int x, int y);
 
 } // namespace mGDI

@@ -33,41 +33,41 @@ void cSprite::IncrementPosition()
 
 bool cSprite::BltInTwo() const { return std::abs(previousY_ - drawnY_) + std::abs(previousX_ - drawnX_) > 24; }
 
-void cSprite::StageToScreen(HDC lHDC, HDC lStageHDC) const
+void cSprite::StageToScreen(HDC screen, HDC stage) const
 {
     if (BltInTwo()) {
         // A long jump: copying the strip between the two places would be wasted work.
-        BitBlt(lHDC, previousX_, previousY_, width_, height_, lStageHDC, previousX_, previousY_, SRCCOPY);
-        BitBlt(lHDC, drawnX_, drawnY_, width_, height_, lStageHDC, drawnX_, drawnY_, SRCCOPY);
+        BitBlt(screen, previousX_, previousY_, width_, height_, stage, previousX_, previousY_, SRCCOPY);
+        BitBlt(screen, drawnX_, drawnY_, width_, height_, stage, drawnX_, drawnY_, SRCCOPY);
         return;
     }
     const int left = std::min(drawnX_, previousX_);
     const int top = std::min(drawnY_, previousY_);
-    BitBlt(lHDC, left, top, std::abs(drawnX_ - previousX_) + width_, std::abs(drawnY_ - previousY_) + height_,
-           lStageHDC, left, top, SRCCOPY);
+    BitBlt(screen, left, top, std::abs(drawnX_ - previousX_) + width_, std::abs(drawnY_ - previousY_) + height_,
+           stage, left, top, SRCCOPY);
 }
 
-void cSprite::StoreBackground(HDC hdc, int lX, int lY)
+void cSprite::StoreBackground(HDC source, int x, int y)
 {
-    BitBlt(store_.get(), 0, 0, width_, height_, hdc, lX, lY, SRCCOPY);
+    BitBlt(store_.get(), 0, 0, width_, height_, source, x, y, SRCCOPY);
     backgroundStored_ = true;
 }
 
-void cSprite::RestoreBackground(HDC hdc) const
+void cSprite::RestoreBackground(HDC destination) const
 {
     if (backgroundStored_)
-        BitBlt(hdc, drawnX_, drawnY_, width_, height_, store_.get(), 0, 0, SRCCOPY);
+        BitBlt(destination, drawnX_, drawnY_, width_, height_, store_.get(), 0, 0, SRCCOPY);
 }
 
-void cSprite::TransparentDraw(HDC hDCDest, int lX, int lY, int lCell, bool bUseBuildDC)
+void cSprite::TransparentDraw(HDC destination, int x, int y, int cell, bool useBuildSurface)
 {
     previousX_ = drawnX_;
     previousY_ = drawnY_;
-    drawnX_ = lX;
-    drawnY_ = lY;
-    cell_ = lCell;
+    drawnX_ = x;
+    drawnY_ = y;
+    cell_ = cell;
     if (sheet_)
-        sheet_->TransparentDraw(hDCDest, lX, lY, lCell, bUseBuildDC);
+        sheet_->TransparentDraw(destination, x, y, cell, useBuildSurface);
 }
 
 bool cSprite::Create(HDC)
@@ -80,9 +80,9 @@ bool cSprite::Create(HDC)
     return CreateSurface(false, store_, width_, height_);
 }
 
-void cSprite::setSpriteData(cSpriteBitmaps* cSpriteData)
+void cSprite::setSpriteData(cSpriteBitmaps* sheet)
 {
-    sheet_ = cSpriteData;
+    sheet_ = sheet;
     width_ = sheet_ ? sheet_->CellWidth() : 0;
     height_ = sheet_ ? sheet_->CellHeight() : 0;
 }

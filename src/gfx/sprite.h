@@ -11,19 +11,19 @@ public:
     cSprite();
 
     int XDir() const { return xDir_; }
-    void setXDir(int lXDir) { xDir_ = lXDir; }
+    void setXDir(int xDir) { xDir_ = xDir; }
     int YDir() const { return yDir_; }
-    void setYDir(int lYDir) { yDir_ = lYDir; }
+    void setYDir(int yDir) { yDir_ = yDir; }
     void IncrementPosition();
     bool Active() const { return active_; }
-    void setActive(bool bActive) { active_ = bActive; }
+    void setActive(bool active) { active_ = active; }
     int X() const { return x_; }
-    void setX(int lX) { x_ = lX; }
+    void setX(int x) { x_ = x; }
     int Y() const { return y_; }
-    void setY(int lY) { y_ = lY; }
-    void StageToScreen(mGDI::HDC lHDC, mGDI::HDC lStageHDC) const;
+    void setY(int y) { y_ = y; }
+    void StageToScreen(mGDI::HDC screen, mGDI::HDC stage) const;
     int Cell() const { return cell_; }
-    void setCell(int iCell) { cell_ = iCell; }
+    void setCell(int cell) { cell_ = cell; }
     int PreviousX() const { return previousX_; }
     int PreviousY() const { return previousY_; }
     int DrawnX() const { return drawnX_; }
@@ -31,11 +31,11 @@ public:
     bool BltInTwo() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
-    void StoreBackground(mGDI::HDC hdc, int lX, int lY);
-    void TransparentDraw(mGDI::HDC hDCDest, int lX, int lY, int lCell, bool bUseBuildDC);
-    bool Create(mGDI::HDC hdc = nullptr);
-    void RestoreBackground(mGDI::HDC hdc) const;
-    void setSpriteData(cSpriteBitmaps* cSpriteData);
+    void StoreBackground(mGDI::HDC source, int x, int y);
+    void TransparentDraw(mGDI::HDC destination, int x, int y, int cell, bool useBuildSurface);
+    bool Create(mGDI::HDC surface = nullptr);
+    void RestoreBackground(mGDI::HDC destination) const;
+    void setSpriteData(cSpriteBitmaps* sheet);
     bool BackgroundStored() const { return backgroundStored_; }
 
 private:

@@ -3,7 +3,10 @@
 using namespace mGDI;
 
 namespace {
-QRgb fromBgr(quint32 bgr) { return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF) & 0x00FFFFFF; }
+QRgb fromBgr(quint32 colour)
+{
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) & 0x00FFFFFF;
+}
 } // namespace
 
 void cSpriteBitmaps::release()
@@ -14,44 +17,44 @@ void cSpriteBitmaps::release()
     cellWidth_ = cellHeight_ = 0;
 }
 
-bool cSpriteBitmaps::finish(int lXImageCount, int lYImageCount)
+bool cSpriteBitmaps::finish(int columns, int rows)
 {
-    if (lXImageCount <= 0 || lYImageCount <= 0)
+    if (columns <= 0 || rows <= 0)
         return false;
-    xCount_ = lXImageCount;
-    yCount_ = lYImageCount;
+    xCount_ = columns;
+    yCount_ = rows;
     cellWidth_ = sprite_->width() / xCount_;
     cellHeight_ = sprite_->height() / yCount_;
     return CreateSurface(false, build_, cellWidth_, cellHeight_);
 }
 
-bool cSpriteBitmaps::CreateFromFile(const QString& sSpriteBitmap, int lXImageCount, int lYImageCount,
-                                    const QString& sMaskBitmap, quint32 lTransColor)
+bool cSpriteBitmaps::CreateFromFile(const QString& fileName, int columns, int rows,
+                                    const QString& maskFileName, quint32 transparentColour)
 {
     release();
-    if (!LoadSurface(false, sSpriteBitmap, sprite_))
+    if (!LoadSurface(false, fileName, sprite_))
         return false;
-    const bool masked = sMaskBitmap.isEmpty() ? BuildMask(sprite_->width(), sprite_->height(), lTransColor)
-                                              : LoadSurface(true, sMaskBitmap, mask_);
-    return masked && finish(lXImageCount, lYImageCount);
+    const bool masked = maskFileName.isEmpty() ? BuildMask(sprite_->width(), sprite_->height(), transparentColour)
+                                               : LoadSurface(true, maskFileName, mask_);
+    return masked && finish(columns, rows);
 }
 
-bool cSpriteBitmaps::CreateFromPicture(const QImage& oPic, int lXImageCount, int lYImageCount,
-                                       const QImage& oMaskPic, quint32 lTransColor)
+bool cSpriteBitmaps::CreateFromPicture(const QImage& picture, int columns, int rows,
+                                       const QImage& maskPicture, quint32 transparentColour)
 {
     release();
-    if (!CopyPictureToSurface(false, oPic, sprite_))
+    if (!CopyPictureToSurface(false, picture, sprite_))
         return false;
-    const bool masked = oMaskPic.isNull() ? BuildMask(sprite_->width(), sprite_->height(), lTransColor)
-                                          : CopyPictureToSurface(true, oMaskPic, mask_);
-    return masked && finish(lXImageCount, lYImageCount);
+    const bool masked = maskPicture.isNull() ? BuildMask(sprite_->width(), sprite_->height(), transparentColour)
+                                             : CopyPictureToSurface(true, maskPicture, mask_);
+    return masked && finish(columns, rows);
 }
 
-bool cSpriteBitmaps::BuildMask(int width, int height, quint32 transColour)
+bool cSpriteBitmaps::BuildMask(int width, int height, quint32 transparentColour)
 {
     if (!CreateSurface(true, mask_, width, height))
         return false;
-    const QRgb transparent = fromBgr(transColour);
+    const QRgb transparent = fromBgr(transparentColour);
     if (transparent == 0xFFFFFF) {
         // White pixels turn into 1 on the way to monochrome; inverting the all-ones mask clears them.
         PatBlt(mask_.get(), 0, 0, width, height, WHITENESS);
@@ -72,35 +75,35 @@ bool cSpriteBitmaps::BuildMask(int width, int height, quint32 transColour)
     return true;
 }
 
-QPoint cSpriteBitmaps::CellOrigin(int lCell) const
+QPoint cSpriteBitmaps::CellOrigin(int cell) const
 {
     if (xCount_ <= 0)
         return {};
-    return {((lCell - 1) % xCount_) * cellWidth_, ((lCell - 1) / xCount_) * cellHeight_};
+    return {((cell - 1) % xCount_) * cellWidth_, ((cell - 1) / xCount_) * cellHeight_};
 }
 
-void cSpriteBitmaps::TransparentDraw(HDC hDCDest, int lX, int lY, int lCell, bool bUseBuildDC)
+void cSpriteBitmaps::TransparentDraw(HDC destination, int x, int y, int cell, bool useBuildSurface)
 {
     if (!sprite_ || !mask_)
         return;
-    const QPoint s = CellOrigin(lCell);
-    HDC target = hDCDest;
-    int x = lX, y = lY;
-    if (bUseBuildDC) {
-        BitBlt(build_.get(), 0, 0, cellWidth_, cellHeight_, hDCDest, lX, lY, SRCCOPY);
+    const QPoint origin = CellOrigin(cell);
+    HDC target = destination;
+    int targetX = x, targetY = y;
+    if (useBuildSurface) {
+        BitBlt(build_.get(), 0, 0, cellWidth_, cellHeight_, destination, x, y, SRCCOPY);
         target = build_.get();
-        x = y = 0;
+        targetX = targetY = 0;
     }
     // The mask whitens the opaque places; AND with the sheet then leaves the sprite there and the
     // background wherever the sheet is white (its transparent pixels).
-    BitBlt(target, x, y, cellWidth_, cellHeight_, mask_.get(), s.x(), s.y(), SRCPAINT);
-    BitBlt(target, x, y, cellWidth_, cellHeight_, sprite_.get(), s.x(), s.y(), SRCAND);
-    if (bUseBuildDC)
-        BitBlt(hDCDest, lX, lY, cellWidth_, cellHeight_, build_.get(), 0, 0, SRCCOPY);
+    BitBlt(target, targetX, targetY, cellWidth_, cellHeight_, mask_.get(), origin.x(), origin.y(), SRCPAINT);
+    BitBlt(target, targetX, targetY, cellWidth_, cellHeight_, sprite_.get(), origin.x(), origin.y(), SRCAND);
+    if (useBuildSurface)
+        BitBlt(destination, x, y, cellWidth_, cellHeight_, build_.get(), 0, 0, SRCCOPY);
 }
 
-void cSpriteBitmaps::DirectBltSprite(HDC lHDC, int lX, int lY, int lCell) const
+void cSpriteBitmaps::DirectBltSprite(HDC destination, int x, int y, int cell) const
 {
-    const QPoint s = CellOrigin(lCell);
-    BitBlt(lHDC, lX, lY, cellWidth_, cellHeight_, sprite_.get(), s.x(), s.y(), SRCCOPY);
+    const QPoint origin = CellOrigin(cell);
+    BitBlt(destination, x, y, cellWidth_, cellHeight_, sprite_.get(), origin.x(), origin.y(), SRCCOPY);
 }

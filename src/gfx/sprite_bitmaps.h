@@ -8,23 +8,23 @@
 // transparency mask (1 where opaque) and a one-cell work surface for drawing without flicker.
 class cSpriteBitmaps {
 public:
-    void TransparentDraw(mGDI::HDC hDCDest, int lX, int lY, int lCell, bool bUseBuildDC);
-    // oMaskPic null: the mask is built from lTransColor (0x00BBGGRR, as colours are written).
-    bool CreateFromPicture(const QImage& oPic, int lXImageCount, int lYImageCount, const QImage& oMaskPic,
-                           quint32 lTransColor);
-    bool CreateFromFile(const QString& sSpriteBitmap, int lXImageCount, int lYImageCount,
-                        const QString& sMaskBitmap, quint32 lTransColor);
+    void TransparentDraw(mGDI::HDC destination, int x, int y, int cell, bool useBuildSurface);
+    // maskPicture null: the mask is built from transparentColour (0x00BBGGRR, as colours are written).
+    bool CreateFromPicture(const QImage& picture, int columns, int rows, const QImage& maskPicture,
+                           quint32 transparentColour);
+    bool CreateFromFile(const QString& fileName, int columns, int rows, const QString& maskFileName,
+                        quint32 transparentColour);
     int CellWidth() const { return cellWidth_; }
     int CellHeight() const { return cellHeight_; }
-    void DirectBltSprite(mGDI::HDC lHDC, int lX, int lY, int lCell) const;
+    void DirectBltSprite(mGDI::HDC destination, int x, int y, int cell) const;
 
-    QPoint CellOrigin(int lCell) const;
+    QPoint CellOrigin(int cell) const;
     mGDI::HDC spriteSurface() const { return sprite_.get(); }
     mGDI::HDC maskSurface() const { return mask_.get(); }
 
 private:
-    bool BuildMask(int width, int height, quint32 transColour);
-    bool finish(int lXImageCount, int lYImageCount);
+    bool BuildMask(int width, int height, quint32 transparentColour);
+    bool finish(int columns, int rows);
     void release();
 
     mGDI::SurfacePtr sprite_;

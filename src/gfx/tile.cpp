@@ -15,24 +15,24 @@ void cTile::TileObject()
     TileDC(render_->hdc(), width, height);
 }
 
-void cTile::TileDC(mGDI::HDC lHDC, int lWidth, int lHeight) const
+void cTile::TileDC(mGDI::HDC destination, int width, int height) const
 {
     const int stepX = bitmap_ ? bitmap_->Width() : 0;
     const int stepY = bitmap_ ? bitmap_->Height() : 0;
     // An empty tile would never advance; the area keeps what it had.
     if (stepX <= 0 || stepY <= 0)
         return;
-    for (int y = 0; y <= lHeight; y += stepY) {
-        for (int x = 0; x <= lWidth; x += stepX)
-            bitmap_->RenderBitmap(lHDC, x, y, mGDI::SRCCOPY);
+    for (int y = 0; y <= height; y += stepY) {
+        for (int x = 0; x <= width; x += stepX)
+            bitmap_->RenderBitmap(destination, x, y, mGDI::SRCCOPY);
     }
 }
 
-void cTile::setFileName(const QString& sFileName)
+void cTile::setFileName(const QString& fileName)
 {
-    if (sFileName == fileName_)
+    if (fileName == fileName_)
         return;
-    if (sFileName.isEmpty()) {
+    if (fileName.isEmpty()) {
         clear();
         return;
     }
@@ -42,15 +42,15 @@ void cTile::setFileName(const QString& sFileName)
     }
     if (!bitmap_)
         bitmap_ = std::make_unique<cBitmap>();
-    if (bitmap_->CreateFromFile(sFileName))
-        fileName_ = sFileName;
+    if (bitmap_->CreateFromFile(fileName))
+        fileName_ = fileName;
 }
 
-void cTile::setPicture(const QImage& oPic)
+void cTile::setPicture(const QImage& picture)
 {
     clear();
     bitmap_ = std::make_unique<cBitmap>();
-    bitmap_->CreateFromPicture(oPic);
+    bitmap_->CreateFromPicture(picture);
 }
 
 void cTile::ErrorHook(int, const QString&) {}

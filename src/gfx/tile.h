@@ -20,11 +20,11 @@ public:
     virtual ~cTile();
 
     void TileObject();
-    void TileDC(mGDI::HDC lHDC, int lWidth, int lHeight) const;
+    void TileDC(mGDI::HDC destination, int width, int height) const;
     QString FileName() const { return fileName_; }
-    void setFileName(const QString& sFileName);
-    void setPicture(const QImage& oPic);
-    void Initialise(TileTarget* objRender) { render_ = objRender; }
+    void setFileName(const QString& fileName);
+    void setPicture(const QImage& picture);
+    void Initialise(TileTarget* target) { render_ = target; }
 
 protected:
     // Errors of the tile's own calls; nothing is reported by default.

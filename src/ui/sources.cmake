@@ -1,4 +1,5 @@
-# The widget kit: window styles, prompts and the small controls every window builds from.
+# The widget kit: window styles, prompts, the small controls, the word result window and the caret blink
+# every window builds from.
 parlevo_sources(
   UI
     choix_menu.cpp
@@ -7,4 +8,6 @@ parlevo_sources(
     controls.cpp
     qt_prompts.cpp
     window_style.cpp
+    word_result_window.cpp
+    caret_blink.cpp
 )

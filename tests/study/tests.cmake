@@ -1,2 +1,2 @@
-parlevo_test(NAME study_rules SOURCES card_deck_test.cpp quiz_rules_test.cpp)
-parlevo_test(NAME study_windows UI SOURCES flash_cards_window_test.cpp quiz_window_test.cpp)
+parlevo_test(NAME study_rules SOURCES flash_cards_rules_test.cpp quiz_rules_test.cpp)
+parlevo_test(NAME study_windows UI SOURCES flash_cards_windows_test.cpp quiz_windows_test.cpp)

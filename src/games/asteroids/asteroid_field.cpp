@@ -1,6 +1,6 @@
 #include "games/asteroids/asteroid_field.h"
 
-#include "games/asteroids/asteroid_rules.h"
+#include "games/asteroids/asteroids_rules.h"
 #include "platform/folders.h"
 
 #include <algorithm>

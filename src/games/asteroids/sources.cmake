@@ -1,10 +1,10 @@
 parlevo_sources(
   CORE
-    asteroid_rules.cpp
+    asteroids_rules.cpp
     asteroid_field.cpp
     asteroid_sound.cpp
     star_field.cpp
   UI
-    rock_crusher_options.cpp
-    rock_crusher.cpp
+    asteroids_options.cpp
+    asteroids_window.cpp
 )

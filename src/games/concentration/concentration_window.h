@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/concentration/concentration_game.h"
+#include "games/concentration/concentration_rules.h"
 #include "ui/close_aware_window.h"
 
 #include <array>

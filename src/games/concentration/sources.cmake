@@ -1,7 +1,7 @@
 parlevo_sources(
   CORE
-    concentration_game.cpp
+    concentration_rules.cpp
   UI
-    con_skill.cpp
+    concentration_options.cpp
     concentration_window.cpp
 )

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/hangman/hangman_game.h"
+#include "games/hangman/hangman_rules.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,9 +1,8 @@
 parlevo_sources(
   CORE
-    hangman_game.cpp
+    hangman_rules.cpp
   UI
     hangman_window.cpp
-    you_win.cpp
-    lose_form.cpp
-    word_result_window.cpp
+    hangman_win.cpp
+    hangman_lose.cpp
 )

@@ -1,7 +1,7 @@
 #include "games/letterdrop/letter_drop_options.h"
 
 #include "data/app_state.h"
-#include "games/letterdrop/letter_fall.h"
+#include "games/letterdrop/letter_drop_window.h"
 #include "platform/navigation.h"
 #include "ui/window_style.h"
 

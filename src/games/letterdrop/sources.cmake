@@ -1,3 +1,3 @@
 parlevo_sources(
-  CORE letter_drop_game.cpp
-  UI letter_drop_options.cpp letter_fall.cpp you_win2.cpp)
+  CORE letter_drop_rules.cpp
+  UI letter_drop_options.cpp letter_drop_window.cpp letter_drop_result.cpp)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/hangman/word_result_window.h"
+#include "ui/word_result_window.h"
 
 class Scramble;
 

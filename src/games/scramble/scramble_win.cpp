@@ -3,7 +3,7 @@
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
-#include "games/scramble/scramble_turn.h"
+#include "games/scramble/scramble_rules.h"
 #include "games/scramble/scramble_window.h"
 #include "platform/navigation.h"
 #include "platform/timer.h"

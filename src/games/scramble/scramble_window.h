@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/scramble/scramble_turn.h"
+#include "games/scramble/scramble_rules.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 parlevo_sources(
   CORE
-    scramble_turn.cpp
+    scramble_rules.cpp
   UI
     scramble_window.cpp
     scramble_win.cpp

@@ -3,5 +3,5 @@ parlevo_sources(
     word_search_rules.cpp
   UI
     word_search_options.cpp
-    word_search_form.cpp
+    word_search_window.cpp
 )

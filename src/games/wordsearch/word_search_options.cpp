@@ -2,7 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/word_list_file.h"
-#include "games/wordsearch/word_search_form.h"
+#include "games/wordsearch/word_search_window.h"
 #include "games/wordsearch/word_search_rules.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"

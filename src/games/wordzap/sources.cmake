@@ -1,3 +1,3 @@
 parlevo_sources(
-  CORE word_zap_game.cpp
-  UI zap_options.cpp zap.cpp zap_done.cpp)
+  CORE word_zap_rules.cpp
+  UI word_zap_options.cpp word_zap_window.cpp word_zap_result.cpp)

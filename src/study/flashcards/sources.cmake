@@ -1,3 +1,3 @@
 parlevo_sources(
-  CORE card_deck.cpp card_cover.cpp
-  UI flash_card_options.cpp flash_card_viewer.cpp)
+  CORE flash_cards_rules.cpp card_cover.cpp
+  UI flash_cards_options.cpp flash_cards_window.cpp)

@@ -11,7 +11,7 @@
 #include "study/study_widgets.h"
 #include "ui/choix_menu.h"
 #include "study/quiz/quiz_options.h"
-#include "study/quiz/quiz_summary.h"
+#include "study/quiz/quiz_result.h"
 
 #include <QFrame>
 #include <QMenu>

@@ -1,3 +1,3 @@
 parlevo_sources(
   CORE quiz_rules.cpp
-  UI quiz_options.cpp quiz_window.cpp quiz_summary.cpp)
+  UI quiz_options.cpp quiz_window.cpp quiz_result.cpp)

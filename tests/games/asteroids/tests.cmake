@@ -1,4 +1,4 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
-parlevo_test(NAME asteroids_rules SOURCES asteroid_rules_test.cpp star_field_test.cpp)
-parlevo_test(NAME asteroids_windows UI SOURCES rock_crusher_test.cpp rock_crusher_options_test.cpp)
+parlevo_test(NAME asteroids_rules SOURCES asteroids_rules_test.cpp star_field_test.cpp)
+parlevo_test(NAME asteroids_windows UI SOURCES asteroids_window_test.cpp asteroids_options_test.cpp)
 target_link_libraries(test_asteroids_windows PRIVATE Qt6::Test)

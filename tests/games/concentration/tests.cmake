@@ -1,2 +1,2 @@
-parlevo_test(NAME concentration_rules SOURCES concentration_game_test.cpp)
-parlevo_test(NAME concentration_windows UI SOURCES concentration_window_test.cpp)
+parlevo_test(NAME concentration_rules SOURCES concentration_rules_test.cpp)
+parlevo_test(NAME concentration_windows UI SOURCES concentration_windows_test.cpp)

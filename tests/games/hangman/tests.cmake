@@ -1,1 +1,1 @@
-parlevo_test(NAME hangman UI SOURCES hangman_game_test.cpp hangman_window_test.cpp)
+parlevo_test(NAME hangman UI SOURCES hangman_rules_test.cpp hangman_windows_test.cpp)

@@ -1,1 +1,1 @@
-parlevo_test(NAME letterdrop SOURCES letter_drop_game_test.cpp letter_fall_test.cpp)
+parlevo_test(NAME letterdrop SOURCES letter_drop_rules_test.cpp letter_drop_windows_test.cpp)

@@ -1,2 +1,2 @@
 parlevo_test(NAME safecracker_rules SOURCES safe_cracker_rules_test.cpp)
-parlevo_test(NAME safecracker_windows UI SOURCES safe_cracker_window_test.cpp)
+parlevo_test(NAME safecracker_windows UI SOURCES safe_cracker_windows_test.cpp)

@@ -1,1 +1,1 @@
-parlevo_test(NAME scramble UI SOURCES scramble_turn_test.cpp scramble_window_test.cpp)
+parlevo_test(NAME scramble UI SOURCES scramble_rules_test.cpp scramble_windows_test.cpp)

@@ -1,6 +1,6 @@
 #include "data/app_state.h"
 #include "dialogs/high_score_form.h"
-#include "games/wordsearch/word_search_form.h"
+#include "games/wordsearch/word_search_window.h"
 #include "games/wordsearch/word_search_options.h"
 #include "platform/timer.h"
 #include "support/doubles.h"

@@ -1,1 +1,1 @@
-parlevo_test(NAME wordzap SOURCES word_zap_game_test.cpp zap_test.cpp)
+parlevo_test(NAME wordzap SOURCES word_zap_rules_test.cpp word_zap_windows_test.cpp)

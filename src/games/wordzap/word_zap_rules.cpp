@@ -1,0 +1,145 @@
+#include "games/wordzap/word_zap_rules.h"
+
+#include "data/app_state.h"
+#include "data/high_scores.h"
+#include "platform/random.h"
+
+#include <array>
+
+namespace {
+
+// Top-left corners of targets 0..4 in twips; a negative left stands for the middle of the screen.
+constexpr double kMiddle = -1;
+constexpr std::array<std::array<QPointF, WordZapGame::Targets>, WordZapGame::Layouts> kLayouts = {{
+    {{{3240, 960}, {960, 2160}, {1560, 3600}, {4560, 3480}, {5400, 2280}}},
+    {{{840, 1440}, {5520, 1440}, {3360, 2520}, {1560, 3600}, {5400, 3600}}},
+    {{{kMiddle, 1320}, {kMiddle, 1920}, {kMiddle, 2520}, {kMiddle, 3120}, {3360, 3720}}},
+    {{{720, 1200}, {3000, 1200}, {3000, 2280}, {3000, 4320}, {5400, 4320}}},
+    {{{840, 2640}, {3120, 2640}, {5640, 2640}, {3120, 1200}, {3120, 4200}}},
+}};
+
+} // namespace
+
+WordZapGame::WordZapGame(AppState& state) : state_(state)
+{
+    for (int i = 1; i <= state.WordCount; ++i) {
+        poolFrench_.append(state.FrenchWords.at(i));
+        poolEnglish_.append(state.EnglishWords.at(i));
+    }
+}
+
+bool WordZapGame::hasDecoys(const AppState& state)
+{
+    for (int i = 2; i <= state.WordCount; ++i) {
+        if (state.FrenchWords.at(i) != state.FrenchWords.at(1))
+            return true;
+    }
+    return false;
+}
+
+void WordZapGame::chooseWord()
+{
+    AppState& s = state_;
+    if (!poolFrench_.isEmpty()) {
+        Randomize();
+        const int k = RandomOneTo(static_cast<int>(poolFrench_.size()));
+        s.CurrentFrench = poolFrench_.takeAt(k - 1);
+        s.CurrentEnglish = poolEnglish_.takeAt(k - 1);
+    } else {
+        // Every word has been asked once: from now on any word of the list, repeats allowed.
+        Randomize();
+        const int k = RandomOneTo(s.WordCount);
+        s.CurrentFrench = s.FrenchWords.at(k);
+        s.CurrentEnglish = s.EnglishWords.at(k);
+    }
+    Randomize();
+    s.AnswerSlot = RandomOneTo(Targets);
+
+    // Wrong choices may repeat one another but never match the answer. A list without a second
+    // French word has none to offer (the options refuse it); the answer then fills every slot rather
+    // than the draw going on for ever.
+    bool decoyExists = false;
+    for (int i = 1; i <= s.WordCount && !decoyExists; ++i)
+        decoyExists = s.FrenchWords.at(i) != s.CurrentFrench;
+    for (int i = 1; i <= Targets; ++i) {
+        QString decoy = s.CurrentFrench;
+        if (decoyExists) {
+            do {
+                decoy = s.FrenchWords.at(RandomOneTo(s.WordCount));
+            } while (decoy == s.CurrentFrench);
+        }
+        s.ChoiceWords.at(i) = i == s.AnswerSlot ? s.CurrentFrench : decoy;
+    }
+}
+
+int WordZapGame::chooseLayout()
+{
+    Randomize();
+    return RandomOneTo(Layouts);
+}
+
+QPointF WordZapGame::targetCorner(int layout, int target, double screenWidth)
+{
+    QPointF corner = kLayouts.at(layout - 1).at(target);
+    if (corner.x() == kMiddle)
+        corner.setX(screenWidth / 2);
+    return corner;
+}
+
+void WordZapGame::startTurn()
+{
+    vanishIndex_ = 0;
+    vanishPhase_ = 1;
+}
+
+WordZapGame::Vanish WordZapGame::vanishTick()
+{
+    Vanish step;
+    if (vanishPhase_ == 1) {
+        vanishPhase_ = 2;
+    } else if (vanishPhase_ == 2) {
+        vanishPhase_ = 0;
+    } else {
+        step.hidden = vanishIndex_;
+        vanishPhase_ = 1;
+        if (vanishIndex_ < Targets - 1) {
+            ++vanishIndex_;
+        } else {
+            vanishIndex_ = 0;
+            step.lost = true;
+        }
+    }
+    return step;
+}
+
+QString WordZapGame::scoreText() const { return QStringLiteral("Score: ") + signSpaced(score_); }
+
+QString WordZapGame::missText(const QString& french)
+{
+    return QStringLiteral("Non! Le mot \u00E9tait  --") + french + QStringLiteral("--");
+}
+
+bool WordZapGame::secondPassed()
+{
+    --timeLeft_;
+    return timeLeft_ == 0;
+}
+
+QString WordZapGame::firstTimeText() { return QStringLiteral("Time:  ") + signSpaced(GameSeconds); }
+
+QString WordZapGame::timeText() const { return QStringLiteral("Temps:  ") + signSpaced(timeLeft_); }
+
+QString WordZapGame::verdict(int score)
+{
+    if (score <= 0)
+        return QStringLiteral("Zut!");
+    if (score < 200)
+        return QStringLiteral("Non mauvais...");
+    if (score < 400)
+        return QStringLiteral("Bravo!");
+    if (score < 800)
+        return QStringLiteral("Grand!");
+    return QStringLiteral("Fantastique!");
+}
+
+QString WordZapGame::finalScoreText(int score) { return QStringLiteral("Score: ") + signSpaced(score) + QStringLiteral("!"); }

@@ -1,0 +1,266 @@
+#include "data/app_state.h"
+#include "platform/timer.h"
+#include "study/flashcards/flash_cards_options.h"
+#include "study/flashcards/flash_cards_window.h"
+#include "support/doubles.h"
+#include "support/controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString text(QWidget* window, const char* name) { return child<QLabel>(window, name)->text(); }
+bool shown(QWidget* window, const char* name) { return !child(window, name)->isHidden(); }
+
+class FlashCards : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        d.writeLines(QStringLiteral("thelists.dat"), {"Verbes", "dormir", "to sleep", "avoir", "to have", "chat", "cat",
+                                                      "<New List>", "Vide"});
+        appState().CurrentList = "Verbes";
+        chooser = new QWidget;
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        chooser->show();
+        openFlashCards(chooser);
+        options = findWindow<frmTitle>();
+        ASSERT_NE(options, nullptr);
+    }
+
+    // "Commencent" on the options window; the viewer that opens.
+    Main* begin()
+    {
+        child<QPushButton>(options, "Commencent")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return findWindow<Main>();
+    }
+
+    int pageTurns() const { return static_cast<int>(d.sound.calls.count("effect pageturn.wav")); }
+
+    Doubles d;
+    QPointer<QWidget> chooser;
+    QPointer<frmTitle> options;
+};
+
+TEST_F(FlashCards, AlphabeticalPassToTheEndAndBack)
+{
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(options.isNull());
+    EXPECT_TRUE(chooser.isNull());
+    EXPECT_EQ(text(viewer, "Status"), "Total cards available in this set: 3");
+
+    struct Step {
+        const char* click;  // panel clicked, or "" for the start
+        const char* french;
+        const char* english;
+        bool back;
+        bool forward;
+    } steps[] = {
+        {"", "avoir", "to have", false, true},
+        {"ForwardPanel", "chat", "", true, true},
+        {"ForwardPanelLabel", "dormir", "", true, true},
+        {"ForwardPanelPicture", "That's the end of the list!", "That's the end of the list!", true, false},
+        {"BackPanel", "dormir", "", true, true},
+        {"BackPanelLabel", "chat", "", true, true},
+        {"BackPanelPicture", "avoir", "", false, true},
+    };
+    int turns = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.click);
+        if (*step.click) {
+            // Click where the part lies: the panel takes the click for its picture and its label too.
+            QWidget* part = child(viewer, step.click);
+            QWidget* panelWidget = part->parentWidget()->objectName().endsWith("Panel") ? part->parentWidget() : part;
+            const QPoint at = part == panelWidget ? QPoint(2, 2) : part->geometry().center();
+            QTest::mouseClick(panelWidget, Qt::LeftButton, {}, at);
+        }
+        EXPECT_EQ(pageTurns(), ++turns);
+        EXPECT_EQ(text(viewer, "FrenchWord"), step.french);
+        EXPECT_EQ(text(viewer, "EnglishMeaning"), step.english);
+        EXPECT_EQ(shown(viewer, "BackPanel"), step.back);
+        EXPECT_EQ(shown(viewer, "ForwardPanel"), step.forward);
+        EXPECT_FALSE(shown(viewer, "FrenchCover"));
+        EXPECT_TRUE(shown(viewer, "EnglishCover"));
+    }
+    EXPECT_EQ(appState().CardPosition, 1);
+    EXPECT_EQ(appState().CurrentEnglish, "to have");
+}
+
+TEST_F(FlashCards, ADoubleClickOnAPanelTurnsOneCard)
+{
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    doubleClick(child(viewer, "ForwardPanel"));
+    EXPECT_EQ(text(viewer, "FrenchWord"), "chat");
+    QTest::mouseClick(child(viewer, "ForwardPanel"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(text(viewer, "FrenchWord"), "dormir");
+    doubleClick(child(viewer, "BackPanel"));
+    EXPECT_EQ(text(viewer, "FrenchWord"), "chat");
+    EXPECT_EQ(pageTurns(), 4);
+}
+
+TEST_F(FlashCards, ShowMeWipesTheCoverSilentlyUnlessTheSoundIsOnAndForwardCoversAgain)
+{
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    QWidget* cover = child(viewer, "EnglishCover");
+    const int fullHeight = cover->height();
+    child<QPushButton>(viewer, "ShowMe")->click();
+    EXPECT_EQ(text(viewer, "EnglishMeaning"), "to have");
+    EXPECT_EQ(pageTurns(), 1);  // only the start's page turn: the switch starts off
+
+    Timer* wipe = viewer->findChild<Timer*>();
+    ASSERT_NE(wipe, nullptr);
+    for (int tick = 0; tick < 14; ++tick) {
+        EXPECT_TRUE(wipe->isEnabled()) << tick;
+        wipe->trigger();
+    }
+    EXPECT_LE(cover->height(), 1);
+    wipe->trigger();
+    EXPECT_FALSE(wipe->isEnabled());  // nothing left to wipe: the timer rests
+
+    QTest::mouseClick(child(viewer, "ForwardPanel"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(cover->height(), fullHeight);
+    EXPECT_EQ(text(viewer, "EnglishMeaning"), "");
+
+    QAction* sound = viewer->findChild<QAction*>("SoundSwitch");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->text(), "Son-- Non");
+    sound->trigger();
+    EXPECT_EQ(sound->text(), "Sonde-- Oui");
+    const int before = pageTurns();
+    child<QPushButton>(viewer, "ShowMe")->click();
+    EXPECT_EQ(pageTurns(), before + 1);
+    sound->trigger();
+    EXPECT_EQ(sound->text(), "Sonde-- Non");
+}
+
+TEST_F(FlashCards, StartingLetterIsAskedForAndFallsBackWhenNoWordStartsWithIt)
+{
+    child<QRadioButton>(options, "OptionLetter")->click();
+    QLineEdit* letter = child<QLineEdit>(options, "StartLetter");
+    EXPECT_FALSE(letter->isHidden());
+    child<QRadioButton>(options, "OptionRandom")->click();
+    EXPECT_FALSE(letter->isHidden());  // stays once shown
+    child<QRadioButton>(options, "OptionLetter")->click();
+
+    EXPECT_EQ(begin(), nullptr);
+    ASSERT_EQ(d.prompts.shown.size(), 1u);
+    EXPECT_EQ(d.prompts.shown[0].title, "Hey!");
+    EXPECT_EQ(d.prompts.shown[0].text, "You need to choose a starting letter!");
+    ASSERT_FALSE(options.isNull());
+
+    QTest::keyClicks(letter, "zq");
+    EXPECT_EQ(letter->text(), "z");
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(d.prompts.shown.size(), 2u);
+    EXPECT_EQ(d.prompts.shown[1].title, "Oops!");
+    EXPECT_EQ(d.prompts.shown[1].text, "No words in this list start with z!");
+    EXPECT_EQ(d.prompts.beeps, 1);
+    EXPECT_EQ(appState().CardOrder, 1);
+    EXPECT_EQ(text(viewer, "FrenchWord"), "avoir");
+}
+
+TEST_F(FlashCards, StartingLetterFindsItsWordWhateverTheCase)
+{
+    child<QRadioButton>(options, "OptionLetter")->click();
+    QTest::keyClicks(child<QLineEdit>(options, "StartLetter"), "D");
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(d.prompts.shown.empty());
+    EXPECT_EQ(text(viewer, "FrenchWord"), "dormir");
+    EXPECT_TRUE(shown(viewer, "BackPanel"));
+}
+
+TEST_F(FlashCards, EnglishFirstAndTheClickOnTheWordCover)
+{
+    child<QRadioButton>(options, "OptionEnglish")->click();
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(shown(viewer, "FrenchCover"));
+    EXPECT_FALSE(shown(viewer, "EnglishCover"));
+    EXPECT_EQ(text(viewer, "EnglishMeaning"), "to have");
+
+    // On the first card there is nothing to go back to.
+    QTest::mouseClick(child(viewer, "FrenchCover"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(text(viewer, "EnglishMeaning"), "to have");
+    EXPECT_EQ(appState().CardPosition, 1);
+
+    QTest::mouseClick(child(viewer, "ForwardPanel"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(text(viewer, "EnglishMeaning"), "cat");
+    EXPECT_EQ(text(viewer, "FrenchWord"), "");
+    const int turns = pageTurns();
+    QTest::mouseClick(child(viewer, "FrenchCover"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(text(viewer, "EnglishMeaning"), "to have");
+    EXPECT_EQ(text(viewer, "FrenchWord"), "");
+    EXPECT_EQ(pageTurns(), turns);  // silent
+    EXPECT_FALSE(shown(viewer, "BackPanel"));
+}
+
+TEST_F(FlashCards, EmptyListInRandomOrderShowsTheEndNotAnEarlierList)
+{
+    appState().FrenchWords[1] = "reste";  // left by an earlier, longer list
+    appState().CurrentList = "Vide";
+    child<QRadioButton>(options, "OptionRandom")->click();
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(text(viewer, "FrenchWord"), "");
+    EXPECT_FALSE(shown(viewer, "ForwardPanel"));
+    child<QPushButton>(viewer, "ShowMe")->click();
+    EXPECT_EQ(text(viewer, "FrenchWord"), "That's the end of the list!");
+    EXPECT_EQ(text(viewer, "EnglishMeaning"), "That's the end of the list!");
+}
+
+TEST_F(FlashCards, QuitterAndArreteGoBackToTheMainMenu)
+{
+    child<QPushButton>(options, "Quitter")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(options.isNull());
+    EXPECT_TRUE(chooser.isNull());
+    EXPECT_EQ(d.navigation.calls, QStringList{QStringLiteral("went home")});
+
+    openFlashCards(nullptr);
+    options = findWindow<frmTitle>();
+    QPointer<Main> viewer = begin();
+    ASSERT_FALSE(viewer.isNull());
+    child<QPushButton>(viewer, "Stop")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+    EXPECT_EQ(d.navigation.calls, (QStringList{QStringLiteral("went home"), QStringLiteral("went home")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlashCards, OptionsComeBackToTheFrontWithABeep)
+{
+    QApplication::setActiveWindow(options);
+    QCoreApplication::processEvents();
+    const int before = d.prompts.beeps;
+    QApplication::setActiveWindow(chooser);
+    QCoreApplication::processEvents();
+    EXPECT_GT(d.prompts.beeps, before);
+    EXPECT_TRUE(options->isVisible());
+    const int afterSwitch = d.prompts.beeps;
+
+    // A box the options raise themselves does not count as another window.
+    QApplication::setActiveWindow(options);
+    QCoreApplication::processEvents();
+    child<QPushButton>(options, "Commencent")->click();  // opens the viewer and goes on
+    QCoreApplication::processEvents();
+    EXPECT_NE(findWindow<Main>(), nullptr);
+    EXPECT_EQ(d.prompts.beeps, afterSwitch);
+}
+
+} // namespace
