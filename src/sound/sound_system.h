@@ -23,6 +23,10 @@ public:
     virtual void openMusic(const QString& path) = 0;
     virtual void playMusic() = 0;
     virtual void closeMusic() = 0;
+
+    // Speaks a French word or phrase aloud, on a voice of its own beside the wave player, cutting off
+    // the one still being spoken. Returns at once; the speech is made on another thread.
+    virtual void speak(const QString& french) = 0;
 };
 
 class SilentSound final : public SoundSystem {
@@ -33,6 +37,7 @@ public:
     void openMusic(const QString&) override {}
     void playMusic() override {}
     void closeMusic() override {}
+    void speak(const QString&) override {}
 };
 
 namespace Services {

@@ -46,6 +46,21 @@ QByteArray oneNoteMidi()
     return data;
 }
 
+// Seconds of the device's output (16-bit stereo at 44.1 kHz) that are not near-silence.
+double audibleSeconds(const QByteArray& pcm)
+{
+    constexpr int kWindow = 441 * 2;  // 10 ms
+    const auto* s = reinterpret_cast<const qint16*>(pcm.constData());
+    int audible = 0;
+    for (qsizetype start = 0; start + kWindow <= pcm.size() / 2; start += kWindow) {
+        int peak = 0;
+        for (int i = 0; i < kWindow; ++i)
+            peak = std::max(peak, std::abs(int(s[start + i])));
+        audible += peak > 500;
+    }
+    return audible / 100.0;
+}
+
 qint64 peakOf(const QByteArray& pcm)
 {
     qint64 peak = 0;
@@ -166,6 +181,8 @@ TEST_F(BeepFolder, WithoutTheLibraryOrADeviceEveryCallIsHarmless)
         audio.playMusic();
         audio.openMusic(QString());  // no music file at all
         audio.playMusic();
+        audio.speak(QStringLiteral("le chat"));
+        audio.speak(QString());  // nothing to say
         EXPECT_EQ(audio.mixer().WaveMixInit() != 0, c.session);
     }
     // A thread never started (the program ended first) opens nothing and ends cleanly.
@@ -211,6 +228,7 @@ TEST_F(BeepFolder, TheDeviceIsOpenOnlyWhileSomethingPlays)
              audio.openMusic(dir.filePath("tune.wav"));
              audio.playMusic();
          }},
+        {"a French word spoken", true, [&] { audio.speak(QStringLiteral("bonjour")); }},
         {"a wave loaded by the game mixer", false, [&] { wave = mixer.WaveMixOpenWave(session, sounds() + "/beep.wav"); }},
         {"that wave played on a game channel, loaded at the last opening", true,
          [&] {
@@ -243,6 +261,33 @@ TEST_F(BeepFolder, TheDeviceIsOpenOnlyWhileSomethingPlays)
     EXPECT_TRUE(deviceThreadRuns()) << "the device closed under an opened piece";
     audio.closeMusic();
     EXPECT_TRUE(eventually([] { return !deviceThreadRuns(); }));
+}
+
+// A phrase of about thirteen seconds is being heard when a short word is asked for: the phrase stops
+// at once, the word is spoken, and the device closes soon after.
+TEST_F(BeepFolder, ANewWordCutsOffThePhraseStillSpoken)
+{
+    const QString out = dir.filePath("speech.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "1");
+    const auto heard = [&out] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? audibleSeconds(f.readAll()) : 0.0;
+    };
+
+    AudioThread audio(AudioThread::libraryOpener(QStringLiteral(PARLEVO_AUDIO_LIBRARY), sounds()));
+    ASSERT_NE(audio.mixer().WaveMixInit(), 0) << "the disk audio driver did not open";
+    audio.speak(QStringLiteral("Le matin, avant d'aller \u00E0 l'\u00E9cole, ma petite s\u0153ur pr\u00E9pare son "
+                               "cartable, boit un grand bol de chocolat chaud et cherche partout ses chaussures "
+                               "rouges, qu'elle oublie toujours sous le grand lit de sa chambre."));
+    ASSERT_TRUE(eventually([&] { return heard() > 0.3; })) << "the phrase was not heard";
+    audio.speak(QStringLiteral("oui"));
+    EXPECT_TRUE(eventually([] { return !deviceThreadRuns(); })) << "the device did not close";
+    audio.mixer().WaveMixInit();  // the closing has written the whole file
+    const double seconds = heard();
+    EXPECT_GT(seconds, 0.5);
+    EXPECT_LT(seconds, 4.0) << "the phrase went on under the new word";
 }
 
 } // namespace
