@@ -51,6 +51,14 @@ void setSound(SoundSystem* sound);
 // PlayEffect("clap.wav"): the shared way screens play an effect.
 void PlayEffect(const QString& fileName);
 
+// Whether the teacher lets French words be spoken (Sound Options' "Speak French words"), read from
+// the settings file in DataFolder at each call.
+bool SpeakingFrench();
+// Speaks a French word or phrase when the teacher lets French words be spoken. A screen that speaks
+// by itself (a card shown, a word found) calls it only while its sound is on; a click on a speaker
+// button is a request, and speaks whatever the screen's sound.
+void SpeakFrench(const QString& french);
+
 // The file the music player opens for the MIDI file at `midiPath`: the delivered tune rendered at
 // build time (<program folder>/sounds/france.ogg) when the file is the delivered FRANCE.MID byte for
 // byte, which needs no synthesiser or soundfont; the MIDI file itself when it is any other (a

@@ -6,5 +6,6 @@ parlevo_sources(
     close_aware_window.cpp
     controls.cpp
     qt_prompts.cpp
+    speaker_button.cpp
     window_style.cpp
 )
