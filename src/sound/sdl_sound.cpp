@@ -10,7 +10,7 @@
 #include <SDL_mixer.h>
 
 namespace {
-constexpr int kPlayerChannel = 0;
+constexpr int kPlayerChannel = AudioDevice::kPlayerChannel;
 } // namespace
 
 SdlSound::SdlSound(AudioDevice& device, const QString& soundFolder)

@@ -3,9 +3,17 @@
 #include "sound/audio_device.h"
 #include "sound/french_voice.h"
 
+#include <QTimer>
 #include <SDL_mixer.h>
 
 static_assert(SdlSpeech::kChannel < AudioDevice::kChannels);
+
+namespace {
+// How often a word waiting for an effect looks again, and how long it waits at most: a looping
+// jingle never ends by itself.
+constexpr int kWaitStepMs = 25;
+constexpr int kLongestWaitMs = 2000;
+} // namespace
 
 SdlSpeech::SdlSpeech(AudioDevice& device) : device_(device)
 {
@@ -59,9 +67,15 @@ void SdlSpeech::work()
     }
 }
 
-void SdlSpeech::play(quint64 number, const QByteArray& wave)
+void SdlSpeech::play(quint64 number, const QByteArray& wave, int waitedMs)
 {
-    if (latest_ != number || !device_.use())
+    if (latest_ != number)
+        return;
+    if (waitedMs < kLongestWaitMs && device_.isOpen() && Mix_Playing(AudioDevice::kPlayerChannel)) {
+        QTimer::singleShot(kWaitStepMs, this, [this, number, wave, waitedMs] { play(number, wave, waitedMs + kWaitStepMs); });
+        return;
+    }
+    if (!device_.use())
         return;
     halt();
     // Loaded with the device open, so the samples are converted to its format once, here.

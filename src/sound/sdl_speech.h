@@ -14,7 +14,8 @@ struct Mix_Chunk;
 // French words spoken on a mixer channel of their own, so that speech neither waits for an effect nor
 // drops one. Synthesis runs on a worker thread (a 200-character phrase takes the engine a while, and
 // the audio thread keeps playing meanwhile); the samples come back to the audio thread to be played.
-// A new word cuts off the one still being spoken or made. Part of the audio library: lives on the
+// A new word cuts off the one still being spoken or made. A word waits for the effect under way (a
+// page turn, "good job") to end, so that the two are not heard on top of each other. Part of the audio library: lives on the
 // audio thread and is called from there only.
 class SdlSpeech final : public QObject {
 public:
@@ -34,7 +35,7 @@ private:
         QString text;
     };
     void work();                                    // the worker thread
-    void play(quint64 number, const QByteArray& wave);  // back on the audio thread
+    void play(quint64 number, const QByteArray& wave, int waitedMs = 0);  // back on the audio thread
     void halt();
 
     AudioDevice& device_;
