@@ -25,8 +25,9 @@ constexpr double kMargin = 360, kQuestionTop = 480, kQuestionHeight = 1095;
 constexpr double kAnswerLeft = 1755, kAnswerHeight = 840;
 constexpr double kAnswerTops[5] = {0, 1725, 2700, 3690, 4680};
 constexpr double kBoxWidth = 3900, kBoxHeight = 1500;
-// The question fills the width but its margin; an answer's speaker sits in the wide margin right of it.
-constexpr double kQuestionSpeakerSize = 330, kAnswerSpeakerGap = 150, kAnswerSpeakerSize = 600;
+// The speakers sit in the wide margin right of the answers: one beside each French answer, or the
+// French question's at the top, just under the question's end (the question itself fills the width).
+constexpr double kSpeakerGap = 150, kSpeakerSize = 600;
 constexpr quint32 kAnswerColour = 0x00C00000;
 constexpr quint32 kRightColour = 0x000000FF;
 // White words stay readable over the light background picture on a band of navy.
@@ -186,14 +187,12 @@ void Quiz::layout()
     background_->setGeometry(page_->rect());
     WindowStyle::setTwipsGeometry(directions_, kMargin, 120, w - 2 * kMargin, 330);
     WindowStyle::setTwipsGeometry(question_, kMargin, kQuestionTop, w - 2 * kMargin, kQuestionHeight);
-    WindowStyle::setTwipsGeometry(questionSpeaker_, w - kMargin + (kMargin - kQuestionSpeakerSize) / 2,
-                                  kQuestionTop + (kQuestionHeight - kQuestionSpeakerSize) / 2, kQuestionSpeakerSize,
-                                  kQuestionSpeakerSize);
+    WindowStyle::setTwipsGeometry(questionSpeaker_, w - kAnswerLeft + kSpeakerGap, kAnswerTops[1], kSpeakerSize,
+                                  kSpeakerSize);
     for (int slot = 1; slot <= 4; ++slot) {
         WindowStyle::setTwipsGeometry(answers_[slot], kAnswerLeft, kAnswerTops[slot], w - 2 * kAnswerLeft, kAnswerHeight);
-        WindowStyle::setTwipsGeometry(answerSpeakers_[slot], w - kAnswerLeft + kAnswerSpeakerGap,
-                                      kAnswerTops[slot] + (kAnswerHeight - kAnswerSpeakerSize) / 2, kAnswerSpeakerSize,
-                                      kAnswerSpeakerSize);
+        WindowStyle::setTwipsGeometry(answerSpeakers_[slot], w - kAnswerLeft + kSpeakerGap,
+                                      kAnswerTops[slot] + (kAnswerHeight - kSpeakerSize) / 2, kSpeakerSize, kSpeakerSize);
     }
     const double boxTop = h - kBoxHeight - 1200;
     WindowStyle::setTwipsGeometry(scoreBox_, kAnswerLeft, boxTop, kBoxWidth, kBoxHeight);

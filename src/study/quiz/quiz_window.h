@@ -40,8 +40,8 @@ private:
     QLabel* directions_ = nullptr;
     QLabel* question_ = nullptr;
     std::array<ClickableLabel*, 5> answers_{};  // slots 1 to 4
-    // The French is heard on a click: the question's speaker in the margin right of it, or one
-    // speaker right of each French answer.
+    // The French is heard on a click: the question's speaker, or one speaker right of each French
+    // answer; never both at once.
     SpeakerButton* questionSpeaker_ = nullptr;
     std::array<SpeakerButton*, 5> answerSpeakers_{};
     QFrame* scoreBox_ = nullptr;
