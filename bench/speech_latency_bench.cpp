@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -105,22 +106,25 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Made in main() and ended before the application object: the audio thread ends through Qt.
+std::unique_ptr<Rig> rig;
+
 void BM_ClickToFirstSample(benchmark::State& state)
 {
-    static Rig rig;
-    rig.trial([] { rig.audio->speak(kWord); });  // once unmeasured, as the program's first word
-    rig.trial([] { rig.audio->playEffect(QStringLiteral("word.wav")); });
+    AudioThread& audio = *rig->audio;
+    rig->trial([&] { audio.speak(kWord); });  // once unmeasured, as the program's first word
+    rig->trial([&] { audio.playEffect(QStringLiteral("word.wav")); });
     std::vector<double> speech, effect;
     for (auto _ : state) {
-        speech.push_back(rig.trial([] { rig.audio->speak(kWord); }));
-        effect.push_back(rig.trial([] { rig.audio->playEffect(QStringLiteral("word.wav")); }));
+        speech.push_back(rig->trial([&] { audio.speak(kWord); }));
+        effect.push_back(rig->trial([&] { audio.playEffect(QStringLiteral("word.wav")); }));
         state.SetIterationTime(speech.back());
     }
     state.counters["speech_ms"] = median(speech) * 1000;
     state.counters["speech_max_ms"] = *std::max_element(speech.begin(), speech.end()) * 1000;
     state.counters["effect_ms"] = median(effect) * 1000;
     state.counters["ratio"] = median(speech) / median(effect);
-    state.counters["word_s"] = rig.wordSeconds;
+    state.counters["word_s"] = rig->wordSeconds;
 }
 BENCHMARK(BM_ClickToFirstSample)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -130,7 +134,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    rig = std::make_unique<Rig>();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    rig.reset();
     return 0;
 }
