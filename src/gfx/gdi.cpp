@@ -1,6 +1,8 @@
 #include "gfx/gdi.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace mGDI {
 namespace {
@@ -17,28 +19,55 @@ void notify(HDC dest, const QRect& r)
         dest->changed(r);
 }
 
+// The rows of a transfer whose pixels really changed. A window surface repaints only those: most
+// frames of a game draw much of the picture again exactly as it was (a rock that moves every sixth
+// tick is drawn at every tick), and each repainted pixel travels to the display.
+class ChangedRows {
+public:
+    void add(int row)
+    {
+        first_ = std::min(first_, row);
+        last_ = std::max(last_, row);
+    }
+    QRect within(const QRect& d) const
+    {
+        return last_ < first_ ? QRect() : QRect(d.x(), d.y() + first_, d.width(), last_ - first_ + 1);
+    }
+
+private:
+    int first_ = std::numeric_limits<int>::max();
+    int last_ = -1;
+};
+
 template <typename Convert, typename Combine>
-void transfer(HDC dest, const QRect& d, HDC src, QPoint s, Convert convert, Combine combine)
+void transfer(HDC dest, const QRect& d, HDC src, QPoint s, Convert convert, Combine combine, ChangedRows& changed)
 {
     for (int row = 0; row < d.height(); ++row) {
         const auto* in = reinterpret_cast<const QRgb*>(src->image.constScanLine(s.y() + row)) + s.x();
         auto* out = reinterpret_cast<QRgb*>(dest->image.scanLine(d.y() + row)) + d.x();
-        for (int col = 0; col < d.width(); ++col)
-            out[col] = opaque(combine(out[col], convert(in[col])));
+        bool rowChanged = false;
+        for (int col = 0; col < d.width(); ++col) {
+            const QRgb value = opaque(combine(out[col], convert(in[col])));
+            rowChanged |= value != out[col];
+            out[col] = value;
+        }
+        if (rowChanged)
+            changed.add(row);
     }
 }
 
 template <typename Combine>
-void transferConverted(HDC dest, const QRect& d, HDC src, QPoint s, Combine combine)
+void transferConverted(HDC dest, const QRect& d, HDC src, QPoint s, Combine combine, ChangedRows& changed)
 {
     if (src->monochrome == dest->monochrome) {
-        transfer(dest, d, src, s, [](QRgb v) { return v; }, combine);
+        transfer(dest, d, src, s, [](QRgb v) { return v; }, combine, changed);
     } else if (dest->monochrome) {
         const QRgb back = src->backColour & kRgbBits;
-        transfer(dest, d, src, s, [back](QRgb v) { return (v & kRgbBits) == back ? kWhite : kBlack; }, combine);
+        transfer(
+            dest, d, src, s, [back](QRgb v) { return (v & kRgbBits) == back ? kWhite : kBlack; }, combine, changed);
     } else {
         const QRgb one = dest->backColour, zero = dest->textColour;
-        transfer(dest, d, src, s, [one, zero](QRgb v) { return (v & kRgbBits) ? one : zero; }, combine);
+        transfer(dest, d, src, s, [one, zero](QRgb v) { return (v & kRgbBits) ? one : zero; }, combine, changed);
     }
 }
 
@@ -93,26 +122,32 @@ void BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, quint
     d = s.translated(x - sx, y - sy);
     if (d.isEmpty())
         return;
+    ChangedRows changed;
     switch (rop) {
     case SRCCOPY:
         if (src->monochrome == dest->monochrome) {
             // The commonest transfer by far (backgrounds and stage copies): whole rows at once.
-            for (int row = 0; row < d.height(); ++row)
-                std::memmove(reinterpret_cast<QRgb*>(dest->image.scanLine(d.y() + row)) + d.x(),
-                            reinterpret_cast<const QRgb*>(src->image.constScanLine(s.y() + row)) + s.x(),
-                            sizeof(QRgb) * d.width());
+            const std::size_t bytes = sizeof(QRgb) * d.width();
+            for (int row = 0; row < d.height(); ++row) {
+                auto* out = reinterpret_cast<QRgb*>(dest->image.scanLine(d.y() + row)) + d.x();
+                const auto* in = reinterpret_cast<const QRgb*>(src->image.constScanLine(s.y() + row)) + s.x();
+                if (std::memcmp(out, in, bytes) != 0) {
+                    std::memmove(out, in, bytes);
+                    changed.add(row);
+                }
+            }
             break;
         }
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb, QRgb v) { return v; });
+        transferConverted(dest, d, src, s.topLeft(), [](QRgb, QRgb v) { return v; }, changed);
         break;
     case SRCPAINT:
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o | v; });
+        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o | v; }, changed);
         break;
     case SRCAND:
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o & v; });
+        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o & v; }, changed);
         break;
     case SRCINVERT:
-        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o ^ v; });
+        transferConverted(dest, d, src, s.topLeft(), [](QRgb o, QRgb v) { return o ^ v; }, changed);
         break;
     case WHITENESS:
         PatBlt(dest, x, y, w, h, WHITENESS);
@@ -120,7 +155,7 @@ void BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, quint
     default:
         return;
     }
-    notify(dest, d);
+    notify(dest, changed.within(d));
 }
 
 void PatBlt(HDC dest, int x, int y, int w, int h, quint32 rop)
@@ -140,6 +175,8 @@ void PatBlt(HDC dest, int x, int y, int w, int h, quint32 rop)
 void SetPixel(HDC dest, int x, int y, QRgb colour)
 {
     if (!dest || !dest->image.rect().contains(x, y))
+        return;
+    if (dest->image.pixel(x, y) == opaque(colour))
         return;
     dest->image.setPixel(x, y, opaque(colour));
     notify(dest, QRect(x, y, 1, 1));

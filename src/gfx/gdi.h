@@ -27,7 +27,8 @@ struct Surface {
     bool monochrome = false;
     QRgb backColour = 0xFFFFFFFF;
     QRgb textColour = 0xFF000000;
-    // Window surfaces: told which rectangle changed so that only that part is repainted.
+    // Window surfaces: told which rows of a transfer changed so that only that part is repainted; a
+    // transfer that leaves every pixel as it was tells nothing.
     std::function<void(const QRect&)> changed;
 
     int width() const { return image.width(); }

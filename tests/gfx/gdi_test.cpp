@@ -89,6 +89,37 @@ TEST(RasterCodes, TransfersAreClippedToBothSurfacesAndReportTheChangedRectangle)
     EXPECT_EQ(changed, QList<QRect>{QRect(3, 0, 1, 1)});
 }
 
+// A window repaints what a transfer reports, so a transfer that leaves pixels as they were must not
+// report them: only the band of rows that changed, and nothing at all when none did.
+TEST(RasterCodes, OnlyTheRowsWhosePixelsChangedAreReported)
+{
+    auto source = colour(4, 6, 0x102030);
+    source->image.setPixel(1, 2, 0xFFFFFFFF);
+    source->image.setPixel(2, 4, 0xFFFFFFFF);
+    auto mask = mono(4, 6, false);
+    struct Case {
+        const char* what;
+        HDC from;
+        quint32 rop;
+        QRect expected;
+    };
+    for (const Case& c : {Case{"copy onto the same picture", source.get(), SRCCOPY, QRect(0, 2, 4, 3)},
+                          Case{"the same copy converted from monochrome", mask.get(), SRCPAINT, QRect(0, 2, 4, 3)}}) {
+        auto window = colour(4, 6, 0x102030);
+        if (c.from == mask.get()) {
+            window->textColour = 0xFF102030;  // monochrome 0 paints the text colour
+            mask->image.setPixel(1, 2, 0xFFFFFFFF);
+            mask->image.setPixel(2, 4, 0xFFFFFFFF);
+        }
+        QList<QRect> changed;
+        window->changed = [&](const QRect& r) { changed.append(r); };
+        BitBlt(window.get(), 0, 0, 4, 6, c.from, 0, 0, c.rop);
+        BitBlt(window.get(), 0, 0, 4, 6, c.from, 0, 0, c.rop);
+        SetPixel(window.get(), 0, 0, 0x102030);
+        EXPECT_EQ(changed, QList<QRect>{c.expected}) << c.what;
+    }
+}
+
 TEST(Surfaces, LoadingAMissingFileFailsAndPicturesKeepTheirPixels)
 {
     SurfacePtr s;
