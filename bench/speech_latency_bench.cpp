@@ -6,6 +6,7 @@
 // real time. The first sample is seen by a post-mix hook in the mixer itself.
 #include "sound/audio_thread.h"
 #include "sound/french_voice.h"
+#include "support/audio_device_probe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,17 +45,6 @@ void watchOutput(void*, Uint8* stream, int length)
         }
 }
 
-bool deviceOpen()
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudioP"))
-            return true;
-    }
-    return false;
-}
-
 struct Rig {
     QTemporaryDir dir;
     std::unique_ptr<AudioThread> audio;
@@ -82,7 +72,7 @@ struct Rig {
     template <typename Call>
     double trial(const Call& call)
     {
-        while (deviceOpen())
+        while (deviceThreadRuns())
             QThread::msleep(20);
         armed = false;
         firstSample = 0;

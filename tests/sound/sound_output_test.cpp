@@ -2,6 +2,7 @@
 // effect and the MIDI music really make sound, and that the audio device is open only while
 // something plays.
 #include "sound/audio_thread.h"
+#include "support/audio_device_probe.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -89,18 +90,6 @@ QByteArray playInto(const QString& outFile, const QString& soundFolder, const st
     return f.readAll();
 }
 
-// Whether SDL's audio device thread runs, the thread that wakes the process for every buffer: it
-// runs exactly while the device is open.
-bool deviceThreadRuns()
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudioP"))
-            return true;
-    }
-    return false;
-}
 
 // Polls against a generous deadline (the sanitizers slow everything down); measures nothing.
 bool eventually(const std::function<bool()>& condition)
