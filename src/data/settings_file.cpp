@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace SettingsFile {
 
@@ -39,14 +40,55 @@ QString readLine(const QString& folder, int lineNumber)
 
 int readSoundOn(const QString& folder) { return readLine(folder, 3) == SoundOnText ? 1 : 0; }
 
-bool rewriteLine(const QString& folder, int lineNumber, const QString& text, QString* error)
+namespace {
+constexpr int kFixedLines = 3;  // password, the kept line, the sound setting
+
+qsizetype speakSwitchIndex(const QStringList& lines)
+{
+    for (qsizetype i = kFixedLines; i < lines.size(); ++i)
+        if (lines.at(i) == SpeakFrenchOnText || lines.at(i) == SpeakFrenchOffText)
+            return i;
+    return -1;
+}
+} // namespace
+
+bool speaksFrench(const QStringList& lines)
+{
+    const qsizetype i = speakSwitchIndex(lines);
+    return i < 0 || lines.at(i) != SpeakFrenchOffText;
+}
+
+bool readSpeaksFrench(const QString& folder) { return speaksFrench(readAll(folder)); }
+
+void setSpeaksFrench(QStringList& lines, bool on)
+{
+    const qsizetype i = speakSwitchIndex(lines);
+    if (i >= 0) {
+        lines[i] = on ? SpeakFrenchOnText : SpeakFrenchOffText;
+        return;
+    }
+    if (!on)
+        setLine(lines, std::max<int>(int(lines.size()), kFixedLines) + 1, SpeakFrenchOffText);
+}
+
+bool rewrite(const QString& folder, const std::function<void(QStringList&)>& change, QString* error)
 {
     DataLock lock(folder);
     QStringList lines = readAll(folder);
+    change(lines);
+    return TextFile::writeLines(pathIn(folder), lines, error);
+}
+
+void setLine(QStringList& lines, int lineNumber, const QString& text)
+{
     while (lines.size() < lineNumber)
         lines.append(QString());
     lines[lineNumber - 1] = text;
-    return TextFile::writeLines(pathIn(folder), lines, error);
+}
+
+bool rewriteLine(const QString& folder, int lineNumber, const QString& text, QString* error)
+{
+    return rewrite(folder, [lineNumber, &text](QStringList& lines) { setLine(lines, lineNumber, text); }, error);
 }
 
 } // namespace SettingsFile

@@ -3,14 +3,19 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // parlevo.dat in DataFolder: line 1 the Teacher Management password, line 2 kept as it is, line 3
-// "Sound On" or "Sound Off", further lines kept as they are.
+// "Sound On" or "Sound Off", further lines kept as they are. Among those further lines, one may be
+// the switch for speaking French words aloud ("Speak French Words On" or "... Off"); a file without
+// it, as every file written before the switch existed, speaks them.
 namespace SettingsFile {
 
 inline const QString FileName = QStringLiteral("parlevo.dat");
 inline const QString SoundOnText = QStringLiteral("Sound On");
 inline const QString SoundOffText = QStringLiteral("Sound Off");
+inline const QString SpeakFrenchOnText = QStringLiteral("Speak French Words On");
+inline const QString SpeakFrenchOffText = QStringLiteral("Speak French Words Off");
 
 QString pathIn(const QString& folder);
 
@@ -24,8 +29,21 @@ QStringList readAll(const QString& folder);  // no lines when the file is missin
 int readSoundOn(const QString& folder);
 QString readLine(const QString& folder, int lineNumber);  // 1-based; empty when missing
 
-// Replaces one line (1-based) and writes every line back in order. Missing lines before it are
-// written as empty lines. Returns false, with a sentence for the user, when the file cannot be written.
+// Whether French words are spoken: false exactly when the first switch line after line 3 is
+// SpeakFrenchOffText. Lines 1 to 3 are never the switch, whatever they hold.
+bool speaksFrench(const QStringList& lines);
+bool readSpeaksFrench(const QString& folder);
+// Sets the switch in `lines`: its line is replaced where there is one; otherwise "off" is added after
+// the last line (after line 3 at the earliest, blank lines filling in) and "on" adds nothing, so a
+// file at the default stays as it was.
+void setSpeaksFrench(QStringList& lines, bool on);
+
+// Reads every line, lets `change` edit them, and writes them all back in order, under the data
+// folder's lock. Returns false, with a sentence for the user, when the file cannot be written.
+bool rewrite(const QString& folder, const std::function<void(QStringList&)>& change, QString* error = nullptr);
+// Replaces one line (1-based) of `lines`; missing lines before it are added as empty lines.
+void setLine(QStringList& lines, int lineNumber, const QString& text);
+// setLine on the file, every line written back in order.
 bool rewriteLine(const QString& folder, int lineNumber, const QString& text, QString* error = nullptr);
 
 } // namespace SettingsFile

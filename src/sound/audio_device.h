@@ -18,8 +18,9 @@ public:
     // How long the device stays open after the last sound ends: a sound that follows soon (a
     // click after a click) reuses it.
     static constexpr int kLingerMs = 500;
-    // SDL_mixer channels: 0 is the wave player's, 1 to 4 the game mixer's.
+    // SDL_mixer channels: 0 is the wave player's, 1 to 4 the game mixer's, 5 the speech's.
     static constexpr int kChannels = 8;
+    static constexpr int kPlayerChannel = 0;  // the wave player's: effects, and the banner's loop
 
     // Opens the device once, briefly, to learn whether there is one.
     AudioDevice();

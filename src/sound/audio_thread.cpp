@@ -103,6 +103,11 @@ void AudioThread::closeMusic()
     postSound([](SoundSystem& s) { s.closeMusic(); });
 }
 
+void AudioThread::speak(const QString& french)
+{
+    postSound([french](SoundSystem& s) { s.speak(french); });
+}
+
 int AudioThread::Mixer::WaveMixInit()
 {
     return thread_.ask([](WaveMixer& m) { return m.WaveMixInit(); });

@@ -35,6 +35,7 @@ public:
     void openMusic(const QString& path) override;
     void playMusic() override;
     void closeMusic() override;
+    void speak(const QString& french) override;
 
     // The game mixer on the same device. Opening a session or a wave waits for the answer.
     WaveMixer& mixer() { return mixer_; }

@@ -10,10 +10,11 @@
 #include <SDL_mixer.h>
 
 namespace {
-constexpr int kPlayerChannel = 0;
+constexpr int kPlayerChannel = AudioDevice::kPlayerChannel;
 } // namespace
 
-SdlSound::SdlSound(AudioDevice& device, const QString& soundFolder) : device_(device), soundFolder_(soundFolder)
+SdlSound::SdlSound(AudioDevice& device, const QString& soundFolder)
+    : device_(device), soundFolder_(soundFolder), speech_(device)
 {
     // A wrong soundfont path gives silent music without an error, so only a file that exists is used.
     // (The soundfont itself is read only when a MIDI file is opened.)

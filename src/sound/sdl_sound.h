@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/sdl_speech.h"
 #include "sound/sound_system.h"
 
 #include <QHash>
@@ -10,9 +11,10 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 // SDL2_mixer behind the sound service, playing the sounds kept in one folder. Channel 0 is the wave
-// player; channels 1 and up are free for a game's own mixer. The music is loaded when it is opened
-// and freed when it ends; MIDI goes through FluidSynth with the General MIDI soundfont. Part of the
-// audio library: used from the audio thread only.
+// player; channels 1 to 4 are a game's own mixer's. The music is loaded when it is opened
+// and freed when it ends; MIDI goes through FluidSynth with the General MIDI soundfont. French words
+// are spoken on a channel of their own (SdlSpeech). Part of the audio library: used from the audio
+// thread only.
 class SdlSound final : public SoundSystem {
 public:
     SdlSound(AudioDevice& device, const QString& soundFolder);
@@ -26,6 +28,7 @@ public:
     void openMusic(const QString& path) override;
     void playMusic() override;
     void closeMusic() override;
+    void speak(const QString& french) override { speech_.speak(french); }
 
 private:
     Mix_Chunk* chunk(const QString& fileName);
@@ -36,4 +39,5 @@ private:
     QHash<QString, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
     bool musicStarted_ = false;
+    SdlSpeech speech_;
 };

@@ -7,6 +7,7 @@
 #include "ui/clickable_label.h"
 #include "ui/window_style.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 
 namespace {
+constexpr quint32 kInk = 0x00573A1D;  // navy ink: white would vanish on the light background
+
 // The option's caption as a label of its own: clicking it selects the option, as the caption of an
 // option button does.
 QLabel* captionFor(QRadioButton* option, const QString& text, QWidget* parent)
@@ -21,7 +24,7 @@ QLabel* captionFor(QRadioButton* option, const QString& text, QWidget* parent)
     auto* label = new ClickableLabel(text, parent);
     QObject::connect(label, &ClickableLabel::clicked, option, [option] { option->setChecked(true); });
     label->setAccessibleName(text);
-    WindowStyle::setTextColour(label, 0x00573A1D);  // navy ink: white would vanish on the light background
+    WindowStyle::setTextColour(label, kInk);
     label->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     return label;
 }
@@ -30,7 +33,7 @@ QLabel* captionFor(QRadioButton* option, const QString& text, QWidget* parent)
 SoundOptions::SoundOptions(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("SoundOptions"));
-    WindowStyle::makeFixedDialog(this, QStringLiteral("Sound Options"), 7020, 2610);
+    WindowStyle::makeFixedDialog(this, QStringLiteral("Sound Options"), 7020, 3090);
     WindowStyle::setBackgroundColour(this, 0x00FF8080);
     // Opened from the teacher's menu, whose screens are English.
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"), QStringLiteral("background picture"));
@@ -55,20 +58,29 @@ SoundOptions::SoundOptions(QWidget* parent) : QWidget(parent, Qt::Dialog)
     WindowStyle::setTwipsGeometry(captionFor(on_, onText, frame), 600, 420, 6000, 300);
     WindowStyle::setTwipsGeometry(captionFor(off_, offText, frame), 600, 1020, 6000, 300);
 
+    // Below the frame, which is about the default sound alone: speech is its own choice.
+    speak_ = new QCheckBox(QStringLiteral("Speak French words"), this);
+    speak_->setObjectName(QStringLiteral("SpeakFrench"));
+    speak_->setAccessibleName(speak_->text());
+    speak_->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    WindowStyle::setTextColour(speak_, kInk);
+    WindowStyle::setTwipsGeometry(speak_, 390, 1890, 6300, 360);
+
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
-    WindowStyle::setTwipsGeometry(cancel, 1500, 1950, 1500, 450);
+    WindowStyle::setTwipsGeometry(cancel, 1500, 2430, 1500, 450);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     auto* saveButton = new QPushButton(QStringLiteral("Save"), this);
     saveButton->setObjectName(QStringLiteral("Save"));
-    WindowStyle::setTwipsGeometry(saveButton, 4020, 1950, 1500, 450);
+    WindowStyle::setTwipsGeometry(saveButton, 4020, 2430, 1500, 450);
     connect(saveButton, &QPushButton::clicked, this, &SoundOptions::save);
 
     // Anything but "Sound Off" leaves the ON option selected.
-    const QString line3 = SettingsFile::readLine(appState().DataFolder, 3);
+    const QStringList lines = SettingsFile::readAll(appState().DataFolder);
     on_->setChecked(true);
-    if (line3 == SettingsFile::SoundOffText)
+    if (lines.size() >= 3 && lines.at(2) == SettingsFile::SoundOffText)
         off_->setChecked(true);
+    speak_->setChecked(SettingsFile::speaksFrench(lines));
 
     WindowStyle::closeWhenOtherWindowActivates(this);
 }
@@ -85,7 +97,12 @@ void SoundOptions::save()
 {
     QString error;
     const QString text = on_->isChecked() ? SettingsFile::SoundOnText : SettingsFile::SoundOffText;
-    if (!SettingsFile::rewriteLine(appState().DataFolder, 3, text, &error)) {
+    const bool speak = speak_->isChecked();
+    const auto change = [&text, speak](QStringList& lines) {
+        SettingsFile::setLine(lines, 3, text);
+        SettingsFile::setSpeaksFrench(lines, speak);
+    };
+    if (!SettingsFile::rewrite(appState().DataFolder, change, &error)) {
         Services::prompts().ok(QStringLiteral("Sound Options"), error);
         return;
     }

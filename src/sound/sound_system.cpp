@@ -1,5 +1,7 @@
 #include "sound/sound_system.h"
 
+#include "data/app_state.h"
+#include "data/settings_file.h"
 #include "platform/folders.h"
 #include "platform/installed.h"
 
@@ -19,6 +21,14 @@ void setSound(SoundSystem* s) { installed.install(s); }
 } // namespace Services
 
 void PlayEffect(const QString& fileName) { Services::sound().playEffect(fileName); }
+
+bool SpeakingFrench() { return SettingsFile::readSpeaksFrench(appState().DataFolder); }
+
+void SpeakFrench(const QString& french)
+{
+    if (!french.trimmed().isEmpty() && SpeakingFrench())
+        Services::sound().speak(french);
+}
 
 QString musicToPlay(const QString& midiPath)
 {

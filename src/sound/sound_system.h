@@ -23,6 +23,10 @@ public:
     virtual void openMusic(const QString& path) = 0;
     virtual void playMusic() = 0;
     virtual void closeMusic() = 0;
+
+    // Speaks a French word or phrase aloud, on a voice of its own beside the wave player, cutting off
+    // the one still being spoken. Returns at once; the speech is made on another thread.
+    virtual void speak(const QString& french) = 0;
 };
 
 class SilentSound final : public SoundSystem {
@@ -33,6 +37,7 @@ public:
     void openMusic(const QString&) override {}
     void playMusic() override {}
     void closeMusic() override {}
+    void speak(const QString&) override {}
 };
 
 namespace Services {
@@ -45,6 +50,14 @@ void setSound(SoundSystem* sound);
 
 // PlayEffect("clap.wav"): the shared way screens play an effect.
 void PlayEffect(const QString& fileName);
+
+// Whether the teacher lets French words be spoken (Sound Options' "Speak French words"), read from
+// the settings file in DataFolder at each call.
+bool SpeakingFrench();
+// Speaks a French word or phrase when the teacher lets French words be spoken. A screen that speaks
+// by itself (a card shown, a word found) calls it only while its sound is on; a click on a speaker
+// button is a request, and speaks whatever the screen's sound.
+void SpeakFrench(const QString& french);
 
 // The file the music player opens for the MIDI file at `midiPath`: the delivered tune rendered at
 // build time (<program folder>/sounds/france.ogg) when the file is the delivered FRANCE.MID byte for

@@ -10,5 +10,6 @@ parlevo_sources(
     audio_device.cpp
     sdl_sound.cpp
     sdl_wave_mixer.cpp
+    sdl_speech.cpp
     sound_font.cpp
 )

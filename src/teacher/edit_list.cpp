@@ -5,17 +5,21 @@
 #include "data/word_list_file.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
+#include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "sound/sound_system.h"
 #include "ui/window_style.h"
 #include "teacher/change_list_name.h"
 #include "teacher/list_file_edits.h"
 #include "teacher/word_pair_dialog.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace {
@@ -44,6 +48,13 @@ EditList::EditList(QWidget* parent) : CloseAwareWindow(parent)
     connect(wordList_, &QListWidget::itemDoubleClicked, this, &EditList::editWord);
     defLabel_ = TeacherControls::box(this, QStringLiteral("DefLabel"), QStringLiteral("English meaning"), 4320, top + 480, 3840, 390);
     defLabel_->setReadOnly(true);
+    // Under the meaning, in the room the right column leaves. It speaks whatever the students' switch
+    // says: the teacher may want to hear the voice before letting the students hear it.
+    listen_ = TeacherControls::button(this, QStringLiteral("Listen"), QStringLiteral("Listen"), 4320, top + 1110, 1500, 450);
+    listen_->setIcon(QIcon(Folders::imagePath(QStringLiteral("speaker.png"))));
+    listen_->setToolTip(QStringLiteral("Hear the selected French word"));
+    connect(listen_, &QPushButton::clicked, this, &EditList::listen);
+    listen_->setEnabled(false);  // until a word is selected
 
     state.EditListName = state.CurrentList;
     state.AddPending = 0;
@@ -83,6 +94,7 @@ bool EditList::event(QEvent* event)
 
 void EditList::select(int row)
 {
+    listen_->setEnabled(row >= 0 && row < defList_.size());
     if (row < 0 || row >= defList_.size()) {
         defLabel_->clear();
         return;
@@ -91,6 +103,12 @@ void EditList::select(int row)
         wordList_->setCurrentRow(row);
     defLabel_->setText(defList_.at(row));
     appState().SelectedWordIndex = row;
+}
+
+void EditList::listen()
+{
+    if (const QListWidgetItem* item = wordList_->currentItem())
+        Services::sound().speak(item->text());
 }
 
 void EditList::refreshTotal()

@@ -8,10 +8,12 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QToolBar;
 
 // The list editor, captioned with the list's name: the French words, the meaning of the selected one,
-// and a toolbar to add, delete and edit pairs and rename the list. Changes stay in memory until "Save
+// a "Listen" button that speaks the selected French word as the students will hear it, and a toolbar
+// to add, delete and edit pairs and rename the list. Changes stay in memory until "Save
 // and Quit" puts the list back at the end of the file. Every way out ends on the main menu; the close
 // box ends the program without saving.
 class EditList : public CloseAwareWindow {
@@ -26,6 +28,7 @@ public:
     void rename();
     void saveAndQuit();
     void cancel();
+    void listen();  // speaks the selected French word
 
     QStringList meanings() const { return defList_; }
 
@@ -44,6 +47,7 @@ private:
     QLabel* totalLabel_ = nullptr;
     QListWidget* wordList_ = nullptr;
     QLineEdit* defLabel_ = nullptr;
+    QPushButton* listen_ = nullptr;
     QStringList defList_;  // the English lines, parallel to the French words of wordList_
     QString openedListName_;
 };

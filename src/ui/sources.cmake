@@ -7,6 +7,7 @@ parlevo_sources(
     close_aware_window.cpp
     controls.cpp
     qt_prompts.cpp
+    speaker_button.cpp
     window_style.cpp
     word_result_window.cpp
     caret_blink.cpp

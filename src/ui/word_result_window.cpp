@@ -3,6 +3,7 @@
 #include "data/app_state.h"
 #include "platform/folders.h"
 #include "platform/twips.h"
+#include "sound/sound_system.h"
 #include "ui/controls.h"
 #include "ui/window_style.h"
 
@@ -90,6 +91,10 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
     connect(no, &QPushButton::clicked, this, [this] { finish(stop_); });
 
     WindowStyle::stayInFront(this, false, std::move(stayInFrontWhile));
+
+    // The word is heard as it is shown, when sound is on.
+    if (state.SoundOn == 1)
+        SpeakFrench(state.CurrentFrench);
 }
 
 void WordResultWindow::finish(const std::function<void()>& next)

@@ -9,7 +9,7 @@
 class QLabel;
 
 // The small window that ends a round of a word game: the word and its meaning, and "Voulez-vous jouer
-// encore?" with "Oui" and "Non". It stays in front of the program's other windows, and closing it with
+// encore?" with "Oui" and "Non". With sound on, the French word is spoken as the window opens. It stays in front of the program's other windows, and closing it with
 // its close box ends the program. Each game's result window is a subclass that fills in the look and
 // says what "Oui" and "Non" do.
 class WordResultWindow : public CloseAwareWindow {

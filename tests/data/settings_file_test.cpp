@@ -41,6 +41,55 @@ TEST(SettingsFile, RewritingOneLineKeepsTheOthersByteForByte)
     EXPECT_EQ(d.readFile("parlevo.dat"), QByteArray("Secr\xC3\xA9t\r\nNote \xE2\x89\xA0 \xC5\x81\r\nSound Off\r\n"));
 }
 
+// The switch for speaking French words lives after line 3, so the lines older files give a meaning to
+// keep it: a file without it (every file from before) speaks, and lines 1 to 3 are never read as it.
+TEST(SettingsFile, SpeakingFrenchIsOnUnlessTheSwitchLineSaysOff)
+{
+    Doubles d;
+    const struct {
+        QByteArray bytes;
+        bool speaks;
+    } cases[] = {
+        {"pw\r\nx\r\nSound On\r\n", true},
+        {"pw\r\nx\r\nSound Off\r\nSpeak French Words Off\r\n", false},
+        {"pw\r\nx\r\nSound On\r\nnote\r\nSpeak French Words On\r\nSpeak French Words Off\r\n", true},
+        {"pw\r\nx\r\nSound On\r\nspeak french words off\r\n", true},
+        {"Speak French Words Off\r\nSpeak French Words Off\r\nSpeak French Words Off\r\n", true},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        d.writeFile("parlevo.dat", c.bytes);
+        EXPECT_EQ(SettingsFile::readSpeaksFrench(d.dataFolder()), c.speaks) << c.bytes.constData();
+    }
+    QFile::remove(d.path("parlevo.dat"));
+    EXPECT_TRUE(SettingsFile::readSpeaksFrench(d.dataFolder()));
+}
+
+TEST(SettingsFile, SettingTheSpeakingSwitchTouchesNoOtherLine)
+{
+    const struct {
+        QStringList before;
+        bool on;
+        QStringList after;
+    } cases[] = {
+        // At the default a file stays as it was.
+        {{"pw", "x", "Sound On"}, true, {"pw", "x", "Sound On"}},
+        {{"pw", "x", "Sound On", "extra"}, false, {"pw", "x", "Sound On", "extra", "Speak French Words Off"}},
+        {{"pw", "x", "Sound On", "Speak French Words Off", "extra"}, true,
+         {"pw", "x", "Sound On", "Speak French Words On", "extra"}},
+        // A short file grows to three lines first, so the switch never lands on the sound setting.
+        {{"pw"}, false, {"pw", "", "", "Speak French Words Off"}},
+        {{}, false, {"", "", "", "Speak French Words Off"}},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = c.before;
+        SettingsFile::setSpeaksFrench(lines, c.on);
+        EXPECT_EQ(lines, c.after) << c.before.join('|').toStdString();
+        EXPECT_EQ(SettingsFile::speaksFrench(lines), c.on);
+        EXPECT_EQ(lines.mid(0, 3), (c.before + QStringList{"", "", ""}).mid(0, 3));
+    }
+}
+
 TEST(SettingsFile, FailedWriteKeepsTheOldFile)
 {
     Doubles d;

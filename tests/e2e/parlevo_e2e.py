@@ -608,10 +608,11 @@ class Session:
         # The default answer time of 0.8 s is too short for a sanitizer build on a busy machine.
         Atspi.set_timeout(self.atspi_timeout_ms, 60000)
 
-    def start_program(self, files=None, args=()):
+    def start_program(self, files=None, args=(), env_extra=None):
         """Writes `files` ({name: text or bytes}) into the data folder, then starts the program
         itself, as the installed `parlevo` starts it; it seeds the folder with the delivered files
-        still missing."""
+        still missing. `env_extra` adds to or overrides the program's environment (SDL's disk audio
+        driver in place of the silent one, for instance)."""
         for name, content in (files or {}).items():
             mode = "wb" if isinstance(content, bytes) else "w"
             with open(os.path.join(self.data_dir, name), mode, **({} if mode == "wb" else {"newline": ""})) as f:
@@ -625,6 +626,7 @@ class Session:
                    # leaks are the unit tests' business; a whole run holds the system libraries' own
                    ASAN_OPTIONS="detect_leaks=0",
                    UBSAN_OPTIONS="print_stacktrace=1")
+        env.update(env_extra or {})
         binary = os.path.join(self.program_dir, "parlevo")
         self.program_log = open(self.program_log_path, "w")
         self.program = subprocess.Popen([binary, *args], env=env, stdin=subprocess.DEVNULL,

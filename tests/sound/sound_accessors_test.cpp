@@ -16,6 +16,7 @@ public:
     void openMusic(const QString&) override {}
     void playMusic() override {}
     void closeMusic() override {}
+    void speak(const QString&) override {}
     QStringList played;
 };
 

@@ -2,6 +2,7 @@
 // effect and the MIDI music really make sound, and that the audio device is open only while
 // something plays.
 #include "sound/audio_thread.h"
+#include "support/audio_device_probe.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -46,6 +47,21 @@ QByteArray oneNoteMidi()
     return data;
 }
 
+// Seconds of the device's output (16-bit stereo at 44.1 kHz) that are not near-silence.
+double audibleSeconds(const QByteArray& pcm)
+{
+    constexpr int kWindow = 441 * 2;  // 10 ms
+    const auto* s = reinterpret_cast<const qint16*>(pcm.constData());
+    int audible = 0;
+    for (qsizetype start = 0; start + kWindow <= pcm.size() / 2; start += kWindow) {
+        int peak = 0;
+        for (int i = 0; i < kWindow; ++i)
+            peak = std::max(peak, std::abs(int(s[start + i])));
+        audible += peak > 500;
+    }
+    return audible / 100.0;
+}
+
 qint64 peakOf(const QByteArray& pcm)
 {
     qint64 peak = 0;
@@ -74,18 +90,6 @@ QByteArray playInto(const QString& outFile, const QString& soundFolder, const st
     return f.readAll();
 }
 
-// Whether SDL's audio device thread runs, the thread that wakes the process for every buffer: it
-// runs exactly while the device is open.
-bool deviceThreadRuns()
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudioP"))
-            return true;
-    }
-    return false;
-}
 
 // Polls against a generous deadline (the sanitizers slow everything down); measures nothing.
 bool eventually(const std::function<bool()>& condition)
@@ -166,6 +170,8 @@ TEST_F(BeepFolder, WithoutTheLibraryOrADeviceEveryCallIsHarmless)
         audio.playMusic();
         audio.openMusic(QString());  // no music file at all
         audio.playMusic();
+        audio.speak(QStringLiteral("le chat"));
+        audio.speak(QString());  // nothing to say
         EXPECT_EQ(audio.mixer().WaveMixInit() != 0, c.session);
     }
     // A thread never started (the program ended first) opens nothing and ends cleanly.
@@ -211,6 +217,7 @@ TEST_F(BeepFolder, TheDeviceIsOpenOnlyWhileSomethingPlays)
              audio.openMusic(dir.filePath("tune.wav"));
              audio.playMusic();
          }},
+        {"a French word spoken", true, [&] { audio.speak(QStringLiteral("bonjour")); }},
         {"a wave loaded by the game mixer", false, [&] { wave = mixer.WaveMixOpenWave(session, sounds() + "/beep.wav"); }},
         {"that wave played on a game channel, loaded at the last opening", true,
          [&] {
@@ -243,6 +250,33 @@ TEST_F(BeepFolder, TheDeviceIsOpenOnlyWhileSomethingPlays)
     EXPECT_TRUE(deviceThreadRuns()) << "the device closed under an opened piece";
     audio.closeMusic();
     EXPECT_TRUE(eventually([] { return !deviceThreadRuns(); }));
+}
+
+// A phrase of about thirteen seconds is being heard when a short word is asked for: the phrase stops
+// at once, the word is spoken, and the device closes soon after.
+TEST_F(BeepFolder, ANewWordCutsOffThePhraseStillSpoken)
+{
+    const QString out = dir.filePath("speech.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "1");
+    const auto heard = [&out] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? audibleSeconds(f.readAll()) : 0.0;
+    };
+
+    AudioThread audio(AudioThread::libraryOpener(QStringLiteral(PARLEVO_AUDIO_LIBRARY), sounds()));
+    ASSERT_NE(audio.mixer().WaveMixInit(), 0) << "the disk audio driver did not open";
+    audio.speak(QStringLiteral("Le matin, avant d'aller \u00E0 l'\u00E9cole, ma petite s\u0153ur pr\u00E9pare son "
+                               "cartable, boit un grand bol de chocolat chaud et cherche partout ses chaussures "
+                               "rouges, qu'elle oublie toujours sous le grand lit de sa chambre."));
+    ASSERT_TRUE(eventually([&] { return heard() > 0.3; })) << "the phrase was not heard";
+    audio.speak(QStringLiteral("oui"));
+    EXPECT_TRUE(eventually([] { return !deviceThreadRuns(); })) << "the device did not close";
+    audio.mixer().WaveMixInit();  // the closing has written the whole file
+    const double seconds = heard();
+    EXPECT_GT(seconds, 0.5);
+    EXPECT_LT(seconds, 4.0) << "the phrase went on under the new word";
 }
 
 } // namespace

@@ -3,3 +3,5 @@ target_compile_definitions(test_sound_output PRIVATE PARLEVO_AUDIO_LIBRARY="$<TA
 add_dependencies(test_sound_output parlevo_audio)
 parlevo_test(NAME sound_windows UI SOURCES sound_windows_test.cpp)
 parlevo_test(NAME music_choice SOURCES music_choice_test.cpp sound_accessors_test.cpp)
+parlevo_test(NAME french_voice SOURCES french_voice_test.cpp)
+target_link_libraries(test_french_voice PRIVATE parlevo_voice)

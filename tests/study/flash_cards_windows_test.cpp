@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ protected:
     }
 
     int pageTurns() const { return static_cast<int>(d.sound.calls.count("effect pageturn.wav")); }
+    QStringList spoken() const { return d.sound.calls.filter(QRegularExpression("^speak ")); }
 
     Doubles d;
     QPointer<QWidget> chooser;
@@ -219,6 +221,101 @@ TEST_F(FlashCards, EmptyListInRandomOrderShowsTheEndNotAnEarlierList)
     child<QPushButton>(viewer, "ShowMe")->click();
     EXPECT_EQ(text(viewer, "FrenchWord"), "That's the end of the list!");
     EXPECT_EQ(text(viewer, "EnglishMeaning"), "That's the end of the list!");
+}
+
+// With sound on by default, each French card is heard as it is shown; the speaker beside it says it
+// again on a click, whatever the sound; the end of the list is neither said nor offered.
+TEST_F(FlashCards, TheFrenchCardIsSpokenWhenShownAndOnTheSpeaker)
+{
+    appState().SoundOn = 1;
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    auto* speaker = child<QPushButton>(viewer, "FrenchSpeaker");
+    EXPECT_EQ(speaker->accessibleName(), QString::fromUtf8("\u00C9couter"));
+    EXPECT_FALSE(speaker->icon().isNull());
+    const struct Step {
+        const char* action;
+        QStringList heard;
+        bool speakerShown;
+    } steps[] = {
+        {"start", {"speak avoir"}, true},
+        {"ForwardPanel", {"speak chat"}, true},
+        {"Speaker", {"speak chat"}, true},
+        {"ShowMe", {}, true},
+        {"ForwardPanel", {"speak dormir"}, true},
+        {"ForwardPanel", {}, false},  // the end of the list
+        {"BackPanel", {"speak dormir"}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        const bool start = QLatin1String(step.action) == "start";
+        const QStringList before = start ? QStringList() : spoken();
+        if (QLatin1String(step.action) == "Speaker")
+            QTest::mouseClick(speaker, Qt::LeftButton);
+        else if (QLatin1String(step.action) == "ShowMe")
+            child<QPushButton>(viewer, "ShowMe")->click();
+        else if (!start)
+            QTest::mouseClick(child(viewer, step.action), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(spoken().mid(before.size()), step.heard);
+        EXPECT_EQ(speaker->isVisible(), step.speakerShown);
+    }
+
+    // Beside the card, clear of the card, its cover and every other control.
+    const QRect place = speaker->geometry();
+    EXPECT_GT(place.left(), child(viewer, "FrenchCover")->geometry().right());
+    QWidget* page = child(viewer, "Page");
+    for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != speaker && other->geometry() != page->rect())  // the background lies under everything
+            EXPECT_FALSE(other->geometry().intersects(place)) << other->objectName().toStdString();
+}
+
+TEST_F(FlashCards, ACoveredFrenchCardIsHeardOnlyWhenUncovered)
+{
+    appState().SoundOn = 1;
+    child<QRadioButton>(options, "OptionEnglish")->click();
+    Main* viewer = begin();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(spoken().isEmpty());
+    EXPECT_FALSE(child(viewer, "FrenchSpeaker")->isVisible());
+    child<QPushButton>(viewer, "ShowMe")->click();
+    EXPECT_EQ(spoken(), QStringList{"speak avoir"});
+    EXPECT_TRUE(child(viewer, "FrenchSpeaker")->isVisible());
+}
+
+// Sound off by default: no card speaks by itself, but the speaker still does. The teacher's switch
+// off: nothing speaks and no speaker is offered.
+TEST_F(FlashCards, TheSoundSettingAndTheTeachersSwitchSilenceTheCards)
+{
+    const struct {
+        int soundOn;
+        bool speakingSwitchOff;
+        QStringList heard;
+    } cases[] = {
+        {0, false, {"speak chat"}},
+        {1, true, {}},
+        {0, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soundOn);
+        SCOPED_TRACE(c.speakingSwitchOff);
+        d.sound.calls.clear();
+        appState().SoundOn = c.soundOn;
+        d.writeFile("parlevo.dat", c.speakingSwitchOff ? "pw\r\nx\r\nSound On\r\nSpeak French Words Off\r\n"
+                                                       : "pw\r\nx\r\nSound On\r\n");
+        if (options.isNull()) {
+            openFlashCards(nullptr);
+            options = findWindow<frmTitle>();
+        }
+        Main* viewer = begin();
+        ASSERT_NE(viewer, nullptr);
+        QTest::mouseClick(child(viewer, "ForwardPanel"), Qt::LeftButton, {}, QPoint(2, 2));
+        auto* speaker = child<QPushButton>(viewer, "FrenchSpeaker");
+        EXPECT_EQ(speaker->isVisible(), !c.speakingSwitchOff);
+        speaker->click();  // even a hidden button's click must not speak
+        EXPECT_EQ(spoken(), c.heard);
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FlashCards, QuitterAndArreteGoBackToTheMainMenu)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,6 +66,58 @@ TEST_F(QuizWindows, CounterStartsAtTenAndItsUpArrowCountsUp)
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(number->text(), "1");
     EXPECT_TRUE(child<QRadioButton>(options, "QuizType(3)")->isChecked());
+}
+
+// The French is heard on a click: the question's speaker when the question is French, a speaker
+// beside each answer when the answers are, each clear of everything else on the page.
+TEST_F(QuizWindows, SpeakersOfferTheFrenchQuestionOrTheFrenchAnswers)
+{
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        if (options.isNull()) {
+            openQuiz(nullptr);
+            options = findWindow<QuizOptions>();
+        }
+        child<QRadioButton>(options, QStringLiteral("QuizType(%1)").arg(type))->click();
+        Quiz* quiz = begin();
+        ASSERT_NE(quiz, nullptr);
+        const AppState& state = appState();
+        const bool frenchQuestion = type == 1;
+        auto* question = child<QPushButton>(quiz, "QuestionSpeaker");
+        EXPECT_EQ(question->isVisible(), frenchQuestion);
+        QStringList expected;
+        if (frenchQuestion) {
+            question->click();
+            expected << "speak " + state.QuestionText;
+        }
+        for (int slot = 1; slot <= 4; ++slot) {
+            auto* speaker = child<QPushButton>(quiz, QStringLiteral("AnswerSpeaker(%1)").arg(slot));
+            EXPECT_EQ(speaker->isVisible(), !frenchQuestion);
+            EXPECT_EQ(speaker->accessibleName(), QStringLiteral("\u00C9couter la r\u00E9ponse %1").arg(slot));
+            if (!frenchQuestion) {
+                QTest::mouseClick(speaker, Qt::LeftButton);
+                expected << "speak " + state.ChoiceWords[slot];
+            }
+        }
+        EXPECT_EQ(d.sound.calls.filter(QRegularExpression("^speak ")), expected);
+        EXPECT_FALSE(quiz->feedbackShown()) << "a speaker answered the question";
+
+        QWidget* page = child(quiz, "Page");
+        const QList<QWidget*> parts = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* speaker : parts) {
+            if (!qobject_cast<QPushButton*>(speaker) || !speaker->objectName().contains("Speaker"))
+                continue;
+            EXPECT_TRUE(page->rect().contains(speaker->geometry())) << speaker->objectName().toStdString();
+            // Speakers of the question and of the answers are never shown together.
+            for (QWidget* other : parts)
+                if (!other->objectName().contains("Speaker") && other->geometry() != page->rect())  // the background lies under all
+                    EXPECT_FALSE(other->geometry().intersects(speaker->geometry()))
+                        << speaker->objectName().toStdString() << " covers " << other->objectName().toStdString();
+        }
+        d.sound.calls.clear();
+        quiz->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)

@@ -55,6 +55,7 @@ public:
     void openMusic(const QString& p) override { calls.append(QStringLiteral("open music ") + p); }
     void playMusic() override { calls.append(QStringLiteral("play music")); }
     void closeMusic() override { calls.append(QStringLiteral("close music")); }
+    void speak(const QString& french) override { calls.append(QStringLiteral("speak ") + french); }
     QStringList calls;
 };
 

@@ -174,6 +174,19 @@ TEST(EditListWindows, EditedListIsSavedAtTheEnd)
     EXPECT_EQ(boxText(editor, "DefLabel"), "bird");
     EXPECT_EQ(labelText(editor, "TotalLabel"), "Total Words In This List:  3");
 
+    // "Listen" speaks the selected French word, even with the students' speaking switch off, and sits
+    // clear of the list, the meaning and the toolbar.
+    d.writeFile("parlevo.dat", "pw\r\nx\r\nSound Off\r\nSpeak French Words Off\r\n");
+    auto* listen = child<QPushButton>(editor, "Listen");
+    EXPECT_EQ(listen->accessibleName(), "Listen");
+    click(editor, "Listen");
+    selectItem(editor, "WordList", "le chien");
+    click(editor, "Listen");
+    EXPECT_EQ(d.sound.calls, QStringList({"speak l'oiseau", "speak le chien"}));
+    for (const char* other : {"WordList", "DefLabel", "Toolbar1", "TotalLabel"})
+        EXPECT_FALSE(child(editor, other)->geometry().intersects(listen->geometry())) << other;
+    EXPECT_TRUE(editor->rect().contains(listen->geometry()));
+
     // Edit the first pair to new texts.
     selectItem(editor, "WordList", "le chat");
     triggerTool(editor, "Edit Word");
@@ -224,6 +237,7 @@ TEST(EditListWindows, EmptyListRefusesDeleteAndEdit)
     appState().CurrentList = "Vide";
     auto* editor = EditList::showEditor();
     EXPECT_TRUE(items(editor, "WordList").isEmpty());
+    EXPECT_FALSE(child<QPushButton>(editor, "Listen")->isEnabled());  // nothing to hear
     triggerTool(editor, "Delete Word");
     triggerTool(editor, "Edit Word");
     EXPECT_EQ(d.prompts.texts(), QStringList({"You must first choose a word to delete from the list below.",

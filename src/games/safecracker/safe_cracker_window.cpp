@@ -9,6 +9,7 @@
 #include "platform/navigation.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "sound/sound_system.h"
 #include "ui/controls.h"
 #include "ui/window_style.h"
 
@@ -264,6 +265,8 @@ void SafeCracker::crack()
     AppState& state = appState();
     state.Score = SafeCrackerRules::score(static_cast<int>(row_.size()), clicks_, seconds_);
     setText(message_, SafeCrackerRules::crackedMessage(seconds_, clicks_, state.Score));
+    if (state.SoundOn == 1)
+        SpeakFrench(state.CurrentFrench);  // the word the student has just put together
     Services::navigation().insertHighScore(state.Score);
 }
 

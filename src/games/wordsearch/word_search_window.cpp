@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "sound/sound_system.h"
 #include "ui/choix_menu.h"
 #include "ui/clickable_label.h"
 #include "ui/window_style.h"
@@ -402,6 +403,8 @@ void WordSearchForm::wordFound()
 
     if (bankIndex_ < 1 || bankIndex_ > wordList_.size())
         return;
+    if (state.SoundOn == 1)
+        SpeakFrench(wordList_.at(bankIndex_ - 1));  // as the list writes it, not as the grid does
     wordList_.removeAt(bankIndex_ - 1);
     answerList_.removeAt(bankIndex_ - 1);
     if (bankIndex_ > wordList_.size() - 1)

@@ -12,6 +12,7 @@
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
 #include "study/study_widgets.h"
+#include "ui/speaker_button.h"
 
 #include <QMenu>
 #include <QPixmap>
@@ -26,6 +27,8 @@ constexpr double kPanelWidth = 2175, kPanelHeight = 1140, kPanelTop = 5805;
 constexpr double kShowMeTop = 5940, kShowMeWidth = 3000, kShowMeHeight = 800;
 constexpr double kStatusWidth = 6000, kStatusHeight = 420;
 constexpr double kStopWidth = 1500, kStopHeight = 600;
+// The speaker button sits just right of the French card and its cover, level with the card's top.
+constexpr double kSpeakerGap = 120, kSpeakerSize = 600;
 
 const QString kPageTurn = QStringLiteral("pageturn.wav");
 
@@ -101,6 +104,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent)
 
     french_ = cardLabel("FrenchWord", QStringLiteral("mot fran\u00E7ais"), 0x00808000, 24, page_);
     english_ = cardLabel("EnglishMeaning", QStringLiteral("sens anglais"), 0x0000FF00, 21.75, page_);
+    speaker_ = new SpeakerButton(page_, QStringLiteral("FrenchSpeaker"));
     frenchCover_ = coverPicture("FrenchCover", page_);
     englishCover_ = coverPicture("EnglishCover", page_);
     connect(frenchCover_, &ClickableLabel::clicked, this, &Main::wordCoverClicked);
@@ -163,6 +167,7 @@ void Main::layout()
     background_->setGeometry(page_->rect());
     const double left = (w - kWordWidth) / 2;
     WindowStyle::setTwipsGeometry(french_, left, kWordTop, kWordWidth, kWordHeight);
+    WindowStyle::setTwipsGeometry(speaker_, left + kCoverWidth + kSpeakerGap, kWordTop, kSpeakerSize, kSpeakerSize);
     WindowStyle::setTwipsGeometry(english_, left, kMeaningTop, kMeaningWidth, kMeaningHeight);
     WindowStyle::setTwipsGeometry(backPanel_, kPanelWidth, kPanelTop, kPanelWidth, kPanelHeight);
     WindowStyle::setTwipsGeometry(forwardPanel_, w - 2 * kPanelWidth, kPanelTop, kPanelWidth, kPanelHeight);
@@ -251,9 +256,11 @@ void Main::showCurrent(bool bothSides)
     if (!bothSides && deck_->atEnd()) {
         french_->setText(EndOfList);
         english_->setText(EndOfList);
+        sayFrench(QString());
     } else {
         wordCover_.cover();
         meaningCover_.cover();
+        sayFrench(frenchShown ? deck_->french() : QString());
     }
     applyCovers();
     backPanel_->setVisible(deck_->backShown());
@@ -282,10 +289,20 @@ void Main::showMe()
     }
     french_->setAccessibleName(french_->text());
     english_->setAccessibleName(english_->text());
+    // A French card that was covered is heard as it is uncovered; one already shown was heard then.
+    if (appState().CardDirection == 2)
+        sayFrench(deck_->atEnd() ? QString() : deck_->french());
     uncover(wordCover_);
     uncover(meaningCover_);
     if (sound_->isOn())
         turnPage();
+}
+
+void Main::sayFrench(const QString& french)
+{
+    speaker_->setWord(french);
+    if (appState().SoundOn == 1)
+        SpeakFrench(french);
 }
 
 void Main::uncover(CardCover& cover)
@@ -303,6 +320,7 @@ void Main::wordCoverClicked()
     deck_->retreat();
     syncState();
     english_->setText(deck_->english());
+    sayFrench(QString());  // the French card stays covered
     if (deck_->atEnd()) {
         english_->setText(EndOfList);
         showMe_->hide();

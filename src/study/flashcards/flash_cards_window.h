@@ -10,6 +10,7 @@ class ClickableLabel;
 class QLabel;
 class QPushButton;
 class SoundSwitch;
+class SpeakerButton;
 class Timer;
 
 // "Cartes D'Études": the word card and the meaning card, one of them covered by a card picture until
@@ -45,11 +46,13 @@ private:
     void syncState();
     void applyCovers();
     void uncover(CardCover& cover);
+    void sayFrench(const QString& french);  // "" when the French card is hidden or ends the list
 
     std::unique_ptr<CardDeck> deck_;
     QWidget* page_ = nullptr;
     QLabel* background_ = nullptr;
     QLabel* french_ = nullptr;
+    SpeakerButton* speaker_ = nullptr;  // beside the French card
     QLabel* english_ = nullptr;
     ClickableLabel* frenchCover_ = nullptr;
     ClickableLabel* englishCover_ = nullptr;

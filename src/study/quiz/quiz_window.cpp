@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/speaker_button.h"
 #include "ui/window_style.h"
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
@@ -24,6 +25,9 @@ constexpr double kMargin = 360, kQuestionTop = 480, kQuestionHeight = 1095;
 constexpr double kAnswerLeft = 1755, kAnswerHeight = 840;
 constexpr double kAnswerTops[5] = {0, 1725, 2700, 3690, 4680};
 constexpr double kBoxWidth = 3900, kBoxHeight = 1500;
+// The speakers sit in the wide margin right of the answers: one beside each French answer, or the
+// French question's at the top, just under the question's end (the question itself fills the width).
+constexpr double kSpeakerGap = 150, kSpeakerSize = 600;
 constexpr quint32 kAnswerColour = 0x00C00000;
 constexpr quint32 kRightColour = 0x000000FF;
 // White words stay readable over the light background picture on a band of navy.
@@ -74,7 +78,11 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
         WindowStyle::setTextColour(box, 0x00FFFFFF);
         connect(box, &ClickableLabel::clicked, this, [this, slot] { answer(slot); });
         answers_[slot] = box;
+        answerSpeakers_[slot] = new SpeakerButton(page_, QStringLiteral("AnswerSpeaker(%1)").arg(slot),
+                                                  QStringLiteral("\u00C9couter la r\u00E9ponse %1").arg(slot));
     }
+    questionSpeaker_ = new SpeakerButton(page_, QStringLiteral("QuestionSpeaker"),
+                                         QStringLiteral("\u00C9couter la question"));
 
     scoreBox_ = new QFrame(page_);
     scoreBox_->setObjectName(QStringLiteral("ScoreBox"));
@@ -179,8 +187,13 @@ void Quiz::layout()
     background_->setGeometry(page_->rect());
     WindowStyle::setTwipsGeometry(directions_, kMargin, 120, w - 2 * kMargin, 330);
     WindowStyle::setTwipsGeometry(question_, kMargin, kQuestionTop, w - 2 * kMargin, kQuestionHeight);
-    for (int slot = 1; slot <= 4; ++slot)
+    WindowStyle::setTwipsGeometry(questionSpeaker_, w - kAnswerLeft + kSpeakerGap, kAnswerTops[1], kSpeakerSize,
+                                  kSpeakerSize);
+    for (int slot = 1; slot <= 4; ++slot) {
         WindowStyle::setTwipsGeometry(answers_[slot], kAnswerLeft, kAnswerTops[slot], w - 2 * kAnswerLeft, kAnswerHeight);
+        WindowStyle::setTwipsGeometry(answerSpeakers_[slot], w - kAnswerLeft + kSpeakerGap,
+                                      kAnswerTops[slot] + (kAnswerHeight - kSpeakerSize) / 2, kSpeakerSize, kSpeakerSize);
+    }
     const double boxTop = h - kBoxHeight - 1200;
     WindowStyle::setTwipsGeometry(scoreBox_, kAnswerLeft, boxTop, kBoxWidth, kBoxHeight);
     WindowStyle::setTwipsGeometry(feedbackBox_, w - kBoxWidth - kAnswerLeft, boxTop, kBoxWidth, kBoxHeight);
@@ -205,9 +218,12 @@ void Quiz::nextQuestion()
     QuizRules::makeQuestion(state, pool_, state.QuestionDirection);
     question_->setText(state.QuestionText);
     question_->setAccessibleName(state.QuestionText);
+    const bool frenchQuestion = state.QuestionDirection == QuizRules::FrenchShown;
+    questionSpeaker_->setWord(frenchQuestion ? state.QuestionText : QString());
     for (int slot = 1; slot <= 4; ++slot) {
         answers_[slot]->setText(state.ChoiceWords[slot]);
         answers_[slot]->setAccessibleName(state.ChoiceWords[slot]);
+        answerSpeakers_[slot]->setWord(frenchQuestion ? QString() : state.ChoiceWords[slot]);
     }
 }
 

@@ -9,6 +9,7 @@ class ClickableLabel;
 class QLabel;
 class QFrame;
 class SoundSwitch;
+class SpeakerButton;
 
 // "Parlevo Vocabulary Quiz": one question at a time with four answers to choose from; the right answer
 // turns red after every choice, the counts stay on screen, and the last "Continuer" opens the results.
@@ -39,6 +40,10 @@ private:
     QLabel* directions_ = nullptr;
     QLabel* question_ = nullptr;
     std::array<ClickableLabel*, 5> answers_{};  // slots 1 to 4
+    // The French is heard on a click: the question's speaker, or one speaker right of each French
+    // answer; never both at once.
+    SpeakerButton* questionSpeaker_ = nullptr;
+    std::array<SpeakerButton*, 5> answerSpeakers_{};
     QFrame* scoreBox_ = nullptr;
     QLabel* correct_ = nullptr;
     QLabel* incorrect_ = nullptr;

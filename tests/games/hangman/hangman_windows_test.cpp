@@ -70,8 +70,10 @@ TEST(HangmanWindow, AWonGameCheersAndOuiStartsAFreshGame)
     // The accent strip guesses at once; the last letter is greeted by the win window, not by a whew.
     QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Accent(6)")), Qt::LeftButton);
     EXPECT_EQ(child<QLabel>(game, QStringLiteral("Letter(2)"))->text(), QStringLiteral("\u00E9"));
+    // The win window says the word as it opens (the voice waits for "good job" to end).
     EXPECT_EQ(d.sound.calls, (QStringList{QStringLiteral("effect whew.wav"), QStringLiteral("effect oh-no.wav"),
-                                          QStringLiteral("effect whew.wav"), QStringLiteral("effect goodjob.wav")}));
+                                          QStringLiteral("effect whew.wav"), QStringLiteral("speak th\u00E9"),
+                                          QStringLiteral("effect goodjob.wav")}));
 
     auto* win = findWindow<youwin>();
     ASSERT_NE(win, nullptr);
@@ -109,7 +111,8 @@ TEST(HangmanWindow, TheSwitchSilencesTheGameButTheWinFollowsTheDefaultSetting)
         for (char c : {'z', 'a', 'b'})
             type(game, QLatin1Char(c));
         ASSERT_NE(findWindow<youwin>(), nullptr);
-        EXPECT_EQ(d.sound.calls, soundOn ? QStringList{QStringLiteral("effect goodjob.wav")} : QStringList{});
+        const QStringList heard{QStringLiteral("speak ab"), QStringLiteral("effect goodjob.wav")};
+        EXPECT_EQ(d.sound.calls, soundOn ? heard : QStringList{});
     }
 }
 
@@ -179,6 +182,7 @@ TEST(HangmanWindow, TheTenthMissDropsTheBladeAndNonGoesBackToTheMainMenu)
     ASSERT_NE(lose, nullptr);
     EXPECT_TRUE(game->isEnabled());
     EXPECT_EQ(child<QLabel>(lose, QStringLiteral("Label3"))->text(), QStringLiteral("la mer"));
+    EXPECT_EQ(d.sound.calls.last(), QStringLiteral("speak la mer"));  // "Le mot était ..." is heard
 
     QTest::mouseClick(child<QPushButton>(lose, QStringLiteral("Non")), Qt::LeftButton);
     settle();

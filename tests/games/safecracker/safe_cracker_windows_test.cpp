@@ -78,8 +78,10 @@ TEST_F(SafeCrackerWindowTest, SafeCrackedAndEncoreStartsAFreshGame)
               label(window, QStringLiteral("Letter(1)"))->geometry().left());
 
     d.prompts.type(QStringLiteral("JLP"));
+    appState().SoundOn = 1;
     dial(window, 2)->click();
     EXPECT_TRUE(window->cracked());
+    EXPECT_EQ(d.sound.calls, QStringList{QStringLiteral("speak chat")});  // the word put together is heard
     EXPECT_EQ(appState().Score, 12000 - 2 * 500 - 3 * 500);
     EXPECT_EQ(label(window, QStringLiteral("Label1"))->text(),
               QStringLiteral("Great job! You did this crack in 3 seconds with 2 clicks.  You earned a score of 9500!  Click "

@@ -61,6 +61,7 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
     EXPECT_EQ(d.prompts.beeps, 1);
     EXPECT_EQ(findWindow<ScrambleWin>(), nullptr);
 
+    appState().SoundOn = 1;
     guess->setText(QStringLiteral("cHAT"));
     QTest::keyClick(guess, Qt::Key_Return);
     EXPECT_FALSE(clock->isEnabled());
@@ -69,6 +70,7 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
     EXPECT_FALSE(game->isEnabled());
     EXPECT_EQ(child<QLabel>(win, QStringLiteral("TimeLine"))->text(), QStringLiteral("Temps:  3 secondes."));
     EXPECT_EQ(child<QLabel>(win, QStringLiteral("Label3"))->text(), QStringLiteral("Chat"));
+    EXPECT_EQ(d.sound.calls.last(), QStringLiteral("speak Chat"));  // heard as the window opens
 
     // The points are added just after the window opens: 4 letters, 3 seconds, one hint.
     d.prompts.type(QStringLiteral("Zo\u00E9"));
@@ -114,6 +116,7 @@ TEST(ScrambleWindow, TheSameWordByEntrezLosesAndRecordsNothing)
     EXPECT_EQ(findWindow<ScrambleWin>(), nullptr);
     EXPECT_TRUE(d.prompts.shown.empty());
     EXPECT_EQ(d.readFile(HighScoreFile::FileName), scoresBefore);
+    EXPECT_FALSE(d.sound.calls.join('|').contains(QStringLiteral("speak"))) << "sound is off by default";
 
     QTest::mouseClick(child<QPushButton>(lose, QStringLiteral("Non")), Qt::LeftButton);
     settle();

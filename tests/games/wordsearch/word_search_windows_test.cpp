@@ -112,7 +112,13 @@ TEST(WordSearchGame, FoundByClicksAndByADragThenTheEnd)
     // Three seconds pass, then the first word is found by clicks: 10 x (30 x 2 - 3) points.
     for (int i = 0; i < 3; ++i)
         game->findChild<Timer*>("Timer1")->trigger();
+    appState().SoundOn = 1;
+    const QString first = appState().CurrentFrench;
     findCurrentWordByClicks(game);
+    // The word found is heard, as the list writes it.
+    ASSERT_EQ(d.sound.calls.size(), 1);
+    EXPECT_TRUE(d.sound.calls.first().startsWith(QStringLiteral("speak ")));
+    EXPECT_EQ(d.sound.calls.first().mid(6).toUpper(), first);
     EXPECT_EQ(game->findChild<QLabel*>("WLLabel")->text(), "Words Left: 1");
     EXPECT_EQ(appState().Score, 570);
     EXPECT_EQ(game->findChild<QLabel*>("ScoreLabel")->text(), "Score: 570");
