@@ -6,4 +6,6 @@ parlevo_sources(
     choose_a_list.cpp
     high_score_form.cpp
     about_form.cpp
+    speaker_button.cpp
+    word_result_window.cpp
 )

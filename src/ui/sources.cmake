@@ -1,5 +1,5 @@
-# The widget kit: window styles, prompts, the small controls, the word result window and the caret blink
-# every window builds from.
+# The widget kit: window styles, prompts, the small controls and the caret blink every window builds
+# from.
 parlevo_sources(
   UI
     choix_menu.cpp
@@ -7,8 +7,6 @@ parlevo_sources(
     close_aware_window.cpp
     controls.cpp
     qt_prompts.cpp
-    speaker_button.cpp
     window_style.cpp
-    word_result_window.cpp
     caret_blink.cpp
 )

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/word_result_window.h"
+#include "dialogs/word_result_window.h"
 
 class Hangman;
 

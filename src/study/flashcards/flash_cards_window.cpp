@@ -12,7 +12,7 @@
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"
 #include "study/study_widgets.h"
-#include "ui/speaker_button.h"
+#include "dialogs/speaker_button.h"
 
 #include <QMenu>
 #include <QPixmap>

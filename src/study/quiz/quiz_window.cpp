@@ -5,7 +5,7 @@
 #include "platform/folders.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
-#include "ui/speaker_button.h"
+#include "dialogs/speaker_button.h"
 #include "ui/window_style.h"
 #include "sound/sound_switch.h"
 #include "sound/sound_system.h"

@@ -1,4 +1,4 @@
-#include "ui/word_result_window.h"
+#include "dialogs/word_result_window.h"
 
 #include "data/app_state.h"
 #include "platform/folders.h"

@@ -1,4 +1,4 @@
-#include "ui/speaker_button.h"
+#include "dialogs/speaker_button.h"
 
 #include "platform/folders.h"
 #include "sound/sound_system.h"
