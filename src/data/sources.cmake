@@ -6,4 +6,5 @@ parlevo_sources(
     data_folder_check.cpp
     high_scores.cpp
     word_draw.cpp
+    list_export.cpp
 )

@@ -7,14 +7,16 @@
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "ui/window_style.h"
 #include "sound/sound_options.h"
 #include "teacher/change_password.h"
 #include "teacher/create_list.h"
 #include "teacher/delete_list.h"
 #include "teacher/edit_choose_list.h"
 #include "teacher/enable_disable.h"
+#include "teacher/export_list.h"
 #include "teacher/list_backup.h"
+#include "teacher/print_output.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -92,7 +94,33 @@ void Manager::buildMenuBar()
     QAction* about = bar->addAction(QStringLiteral("About this Program"));
     about->setObjectName(QStringLiteral("AboutThisProgram"));
     connect(about, &QAction::triggered, this, [] { AboutForm::showAbout(); });
+    addExportEntries(bar, about);
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+}
+
+// "Lists": taking a list out of the program, to a file or to paper.
+void Manager::addExportEntries(QMenuBar* bar, QAction* before)
+{
+    QMenu* lists = bar->findChild<QMenu*>(QStringLiteral("Lists"));
+    if (!lists) {
+        lists = new QMenu(QStringLiteral("Lists"), bar);
+        lists->setObjectName(QStringLiteral("Lists"));
+        bar->insertMenu(before, lists);
+    }
+    const struct {
+        const char* caption;
+        const char* objectName;
+        void (*open)();
+    } entries[] = {
+        {"Export Word List...", "ExportWordList", [] { ExportList::showChooser(); }},
+        {"Print Word List...", "PrintWordList", [] { PrintOutput::showListChooser(); }},
+        {"Print Word Search Worksheet...", "PrintWordSearchWorksheet", [] { PrintOutput::showWorksheetChooser(); }},
+    };
+    for (const auto& entry : entries) {
+        QAction* action = lists->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromUtf8(entry.objectName));
+        connect(action, &QAction::triggered, this, [this, open = entry.open] { goOnTo(open); });
+    }
 }
 
 Manager* Manager::showManager()

@@ -3,6 +3,9 @@
 #include "teacher/teacher_controls.h"
 #include "ui/close_aware_window.h"
 
+class QAction;
+class QMenuBar;
+
 // "Parlevo Teacher Management": the hub of the teacher screens. Its close box ends the program.
 class Manager : public CloseAwareWindow {
     Q_OBJECT
@@ -16,5 +19,6 @@ public:
 
 private:
     void buildMenuBar();
+    void addExportEntries(QMenuBar* bar, QAction* before);
     void goOnTo(void (*open)());
 };

@@ -3,6 +3,7 @@ parlevo_sources(
     teacher_access.cpp
     list_file_edits.cpp
     list_backup.cpp
+    print_list_layout.cpp
   UI
     teacher_controls.cpp
     teacher_entry.cpp
@@ -17,4 +18,6 @@ parlevo_sources(
     edit_list.cpp
     word_pair_dialog.cpp
     delete_list.cpp
+    export_list.cpp
+    print_output.cpp
 )
