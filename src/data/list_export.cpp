@@ -85,13 +85,15 @@ QByteArray toKvtml(const WordList& list)
     return bytes;
 }
 
-Format formatOf(const QString& path)
+Format formatFor(const QString& path, Format chosen)
 {
-    return QFileInfo(path).suffix().compare(QStringLiteral("kvtml"), Qt::CaseInsensitive) == 0 ? Format::Kvtml
-                                                                                               : Format::Csv;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
+        return Format::Csv;
+    if (suffix.compare(QStringLiteral("kvtml"), Qt::CaseInsensitive) == 0)
+        return Format::Kvtml;
+    return chosen;
 }
-
-QString suffix(Format format) { return format == Format::Kvtml ? QStringLiteral("kvtml") : QStringLiteral("csv"); }
 
 bool write(const QString& path, const WordList& list, Format format, QString* error)
 {

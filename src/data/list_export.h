@@ -25,9 +25,9 @@ QByteArray toCsv(const WordList& list);
 // entry per pair, each with its French text as translation 0 and its English text as translation 1.
 QByteArray toKvtml(const WordList& list);
 
-// The format a file name asks for: ".kvtml" (any case) is KVTML, anything else CSV.
-Format formatOf(const QString& path);
-QString suffix(Format format);
+// The format a file is written in: its suffix decides (".csv" or ".kvtml", in any case); a name with
+// neither takes the format the teacher chose.
+Format formatFor(const QString& path, Format chosen);
 
 // Writes the list to `path` in `format`, replacing the file at once and whole. On failure returns
 // false and, when error is given, a sentence for the teacher.

@@ -43,12 +43,8 @@ bool exportList(const QString& name, QWidget* owner)
                                                    fileNameFor(name) + QStringLiteral(".csv"), filters, &filter);
     if (!path)
         return false;
-    // The file's own suffix decides; a name without one takes the type chosen in the dialog.
-    const QString suffix = QFileInfo(*path).suffix().toLower();
-    const ListExport::Format format = suffix == QStringLiteral("csv")     ? ListExport::Format::Csv
-                                      : suffix == QStringLiteral("kvtml") ? ListExport::Format::Kvtml
-                                      : filter == 1                       ? ListExport::Format::Kvtml
-                                                                          : ListExport::Format::Csv;
+    const ListExport::Format format =
+        ListExport::formatFor(*path, filter == 1 ? ListExport::Format::Kvtml : ListExport::Format::Csv);
     QString error;
     if (!ListExport::write(*path, {name, pairs.french, pairs.english}, format, &error)) {
         Services::prompts().ok(Caption, error, owner);

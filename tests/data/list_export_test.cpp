@@ -83,24 +83,31 @@ TEST(ListExport, KvtmlReadsBackAsTheSamePairs)
     EXPECT_EQ(english, list.english);
 }
 
-TEST(ListExport, WriteChoosesTheFormatAndReportsFailure)
+TEST(ListExport, TheSuffixChoosesTheFormatAndFailureIsTold)
 {
+    using ListExport::Format;
+    const struct {
+        const char* name;
+        Format chosen, written;
+    } cases[] = {
+        {"a.csv", Format::Kvtml, Format::Csv},
+        {"b.KVTML", Format::Csv, Format::Kvtml},
+        {"c.txt", Format::Kvtml, Format::Kvtml},
+        {"d", Format::Csv, Format::Csv},
+    };
     QTemporaryDir dir;
     const ListExport::WordList list{QStringLiteral("Animaux"), {QStringLiteral("le chat")}, {QStringLiteral("cat")}};
-    for (const char* name : {"a.csv", "b.KVTML", "c.txt"}) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        const ListExport::Format format = ListExport::formatOf(path);
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        const Format format = ListExport::formatFor(path, c.chosen);
+        EXPECT_EQ(format, c.written) << c.name;
         ASSERT_TRUE(ListExport::write(path, list, format));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(),
-                  format == ListExport::Format::Kvtml ? ListExport::toKvtml(list) : ListExport::toCsv(list))
-            << name;
+        EXPECT_EQ(f.readAll(), format == Format::Kvtml ? ListExport::toKvtml(list) : ListExport::toCsv(list)) << c.name;
     }
-    EXPECT_EQ(ListExport::formatOf(QStringLiteral("b.KVTML")), ListExport::Format::Kvtml);
 
     QString error;
-    EXPECT_FALSE(
-        ListExport::write(dir.filePath(QStringLiteral("missing/folder/x.csv")), list, ListExport::Format::Csv, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(ListExport::write(dir.filePath(QStringLiteral("missing/folder/x.csv")), list, Format::Csv, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("x.csv"))) << error.toStdString();
 }

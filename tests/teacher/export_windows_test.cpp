@@ -3,6 +3,7 @@
 #include "support/doubles.h"
 #include "support/pdf_pages.h"
 #include "teacher/edit_choose_list.h"
+#include "teacher/export_list.h"
 #include "teacher/manager.h"
 #include "window_helpers.h"
 
@@ -98,4 +99,20 @@ TEST(ExportWindow, PrintsAWorksheetToPdfAndRefusesAListTooShort)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(findWindow<Manager>(), nullptr);
     closeAllWindows();
+}
+
+TEST(ExportWindow, SuggestedFileNamesAreSafeForEveryFileSystem)
+{
+    const struct {
+        const char* list;
+        const char* file;
+    } cases[] = {
+        {"L'école", "L'école"},
+        {"Verbes: -er/-ir \"1\"?", "Verbes- -er--ir -1--"},
+        {"  ..cachée  ", "cachée"},
+        {"", "word list"},
+        {"/", "-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportList::fileNameFor(QString::fromUtf8(c.list)), QString::fromUtf8(c.file)) << c.list;
 }

@@ -14,6 +14,7 @@ constexpr QRgb kGridLine = 0xFF9AA8B8;
 constexpr QRgb kRing = 0xFFC1121F;
 constexpr QRgb kRingFill = 0x30E63946;
 constexpr double kLargestCell = 12;  // millimetres
+constexpr double kSmallestCell = 7;
 constexpr double kBankRow = 9;       // millimetres: room to write the word
 
 // Where the grid sits on the page: its top-left corner and the side of one cell, in device units.
@@ -216,20 +217,35 @@ int layOut(QPagedPaintDevice& device, const Sheet& sheet)
     pages.drawText(how, small, QRectF(area.left(), y, area.width(), howHeight));
     y += howHeight + pages.mm(5);
 
-    // The grid takes what the bank leaves, in cells of at most kLargestCell millimetres.
+    // The grid takes what the bank leaves, in cells of at most kLargestCell millimetres. A bank of long
+    // meanings that would squeeze the cells below kSmallestCell goes on a page of its own.
+    const int size = sheet.grid.size();
+    const double gap = pages.mm(8);
     const double bankHeight = bank(pages, sheet, 0, false, false);
-    const double side = std::min(area.width(), pages.bottom() - y - bankHeight - pages.mm(8));
+    const double fullSide = std::min(area.width(), pages.bottom() - y);
+    const bool bankFollows = (fullSide - bankHeight - gap) / size >= pages.mm(kSmallestCell);
     GridPlace place;
-    place.cell = std::min(side / sheet.grid.size(), pages.mm(kLargestCell));
-    place.origin = QPointF(area.left() + (area.width() - place.cell * sheet.grid.size()) / 2, y);
+    place.cell = std::min((bankFollows ? fullSide - bankHeight - gap : fullSide) / size, pages.mm(kLargestCell));
+    place.origin = QPointF(area.left() + (area.width() - place.cell * size) / 2, y);
     drawGrid(pages, sheet, place);
-    bank(pages, sheet, y + place.cell * sheet.grid.size() + pages.mm(8), false, true);
+    // Draws a bank under the grid, or at the top of a new page when it does not fit there.
+    const auto bankAfterGrid = [&](bool answers, const QString& subtitle) {
+        const double below = place.origin.y() + place.cell * size + gap;
+        if (below + bank(pages, sheet, 0, answers, false) <= pages.bottom()) {
+            bank(pages, sheet, below, answers, true);
+            return;
+        }
+        pages.newPage();
+        bank(pages, sheet, pages.heading(sheet.title, subtitle), answers, true);
+    };
+    bankAfterGrid(false, QStringLiteral("Word search"));
 
     pages.newPage();
-    place.origin.setY(pages.heading(sheet.title, QStringLiteral("Word search \u2014 answers")));
+    const QString answers = QStringLiteral("Word search \u2014 answers");
+    place.origin.setY(pages.heading(sheet.title, answers));
     drawGrid(pages, sheet, place);
     drawRings(pages, sheet, place);
-    bank(pages, sheet, place.origin.y() + place.cell * sheet.grid.size() + pages.mm(8), true, true);
+    bankAfterGrid(true, answers);
     return pages.pageCount();
 }
 

@@ -11,7 +11,8 @@ class QPagedPaintDevice;
 
 // The word search on paper, made by the game's own filter and generator: page 1 holds the puzzle and
 // a word bank of English meanings (the student finds and writes the French word), page 2 the answers,
-// the same grid with every word ringed and the bank with its French words.
+// the same grid with every word ringed and the bank with its French words. A bank too long to share a
+// page with its grid follows on a page of its own.
 namespace WordSearchWorksheet {
 
 constexpr int MaxWords = 15;  // what a word bank on one page holds comfortably

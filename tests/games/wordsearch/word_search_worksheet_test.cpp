@@ -94,21 +94,27 @@ TEST(WordSearchWorksheet, EveryBankWordIsInTheGridWhereTheAnswerPageRingsIt)
     setRandomSource(nullptr);
 }
 
-TEST(WordSearchWorksheet, PrintsThePuzzleAndItsAnswersAsTwoPagesOfPdf)
+// Two pages, the puzzle and the answers; four when meanings are so long that each bank needs a page.
+TEST(WordSearchWorksheet, PrintsThePuzzleAndItsAnswersAsPagesOfPdf)
 {
     QTemporaryDir dir;
-    const Pairs p = pairs(15);
     WordSearchWorksheets worksheets;
-    const QString path = dir.filePath(QStringLiteral("animaux.pdf"));
+    const Pairs shortMeanings = pairs(15);
+    Pairs longMeanings = shortMeanings;
+    for (QString& meaning : longMeanings.english)
+        meaning = meaning + QStringLiteral(", as the dictionary explains it at some length").repeated(3);
     QString error;
-    const int pages = PdfFile::write(
-        path, QStringLiteral("Animaux"),
-        [&](QPagedPaintDevice& device, QString* e) {
-            return worksheets.printWordSearch(device, QStringLiteral("Animaux"), p.french, p.english, e);
-        },
-        &error);
-    EXPECT_EQ(pages, 2) << error.toStdString();
-    EXPECT_EQ(pdfPages(path), 2);
+    for (const auto& [p, expected] : {std::pair{shortMeanings, 2}, std::pair{longMeanings, 4}}) {
+        const QString path = dir.filePath(QStringLiteral("animaux%1.pdf").arg(expected));
+        const int pages = PdfFile::write(
+            path, QStringLiteral("Animaux"),
+            [&](QPagedPaintDevice& device, QString* e) {
+                return worksheets.printWordSearch(device, QStringLiteral("Animaux"), p.french, p.english, e);
+            },
+            &error);
+        EXPECT_EQ(pages, expected) << error.toStdString();
+        EXPECT_EQ(pdfPages(path), expected);
+    }
 
     // A list that makes no puzzle leaves no file behind and says why.
     const QString none = dir.filePath(QStringLiteral("none.pdf"));
