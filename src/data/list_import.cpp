@@ -184,9 +184,11 @@ Source readFile(const QString& path)
 
 Source readBytes(const QByteArray& bytes, const QString& fileName)
 {
-    // XML starts with "<" (after a byte-order mark and blanks, in UTF-8 or UTF-16); a word list hardly ever does.
+    // A KVTML file by its name, or by its first markup (after a byte-order mark and blanks, in UTF-8 or
+    // UTF-16) whatever it is called.
     const QString start = TextFile::decode(bytes.left(256)).trimmed();
-    if (start.startsWith(u'<') || QFileInfo(fileName).suffix().compare("kvtml"_L1, Qt::CaseInsensitive) == 0)
+    if (QFileInfo(fileName).suffix().compare("kvtml"_L1, Qt::CaseInsensitive) == 0 || start.startsWith("<?xml"_L1) ||
+        start.startsWith("<kvtml"_L1))
         return readKvtml(bytes, fileName);
     return readCsv(bytes, fileName);
 }
@@ -364,11 +366,15 @@ QString summary(const Source& source, const Plan& plan)
         text += u" The name \"%1\" was in the list file already, so the list was given this one."_s.arg(plan.wanted);
     if (plan.leftOut.isEmpty())
         return text;
+    // One line a reason, in the order the reasons first turn up in the file.
     std::map<Reason, QList<int>> byReason;
     for (const LeftOut& left : plan.leftOut)
         byReason[left.reason].append(left.place);
+    std::vector<std::pair<Reason, QList<int>>> groups(byReason.cbegin(), byReason.cend());
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.second.first() < b.second.first(); });
     text += u"\n\nLeft out:"_s;
-    for (const auto& [reason, places] : byReason) {
+    for (const auto& [reason, places] : groups) {
         const QString word = placeWord(source.format, places.size());
         text += u"\n- %1 %2 %3 (%4 %5)"_s.arg(places.size()).arg(word, reasonText(reason), word, placeList(places));
     }

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -31,8 +32,15 @@ QComboBox* columnChoice(QWidget* parent, const QString& objectName, const QStrin
     box->setAccessibleName(accessibleName);
     box->addItems(columns);
     box->setCurrentIndex(current);
-    WindowStyle::setTwipsGeometry(box, left, top, 2400, 360);
+    WindowStyle::setTwipsGeometry(box, left, top, 2280, 360);
     return box;
+}
+
+// Where the teacher's files usually are: the documents folder, or the home folder when there is none.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 }  // namespace
@@ -61,9 +69,9 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     frenchColumn_ = columnChoice(this, QStringLiteral("FrenchColumn"), QStringLiteral("French column"), source_.columns,
                                  source_.frenchColumn, 1800, 1020);
     auto* englishLabel = TeacherControls::label(this, QStringLiteral("English column:"),
-                                                QStringLiteral("EnglishColumnLabel"), 4320, 1080, 1560, 330);
+                                                QStringLiteral("EnglishColumnLabel"), 4140, 1080, 1740, 330);
     englishColumn_ = columnChoice(this, QStringLiteral("EnglishColumn"), QStringLiteral("English column"),
-                                  source_.columns, source_.englishColumn, 5760, 1020);
+                                  source_.columns, source_.englishColumn, 5880, 1020);
 
     header_ = new QCheckBox(QStringLiteral("The first line holds the column names"), this);
     header_->setObjectName(QStringLiteral("Header"));
@@ -78,12 +86,14 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     pairs_->setAccessibleName(QStringLiteral("first pairs of the list"));
     pairs_->setHorizontalHeaderLabels({QStringLiteral("French"), QStringLiteral("English")});
     pairs_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    pairs_->verticalHeader()->hide();
     pairs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pairs_->setSelectionMode(QAbstractItemView::NoSelection);
     pairs_->setFont(WindowStyle::serif(11, false));
     WindowStyle::setTwipsGeometry(pairs_, 240, 1920, 7920, 3300);
 
-    counts_ = TeacherControls::label(this, QString(), QStringLiteral("Counts"), 240, 5340, 7920, 330);
+    counts_ = TeacherControls::label(this, QString(), QStringLiteral("Counts"), 240, 5280, 7920, 540);
+    counts_->setTextFormat(Qt::PlainText);
     for (QWidget* w : std::initializer_list<QWidget*>{file, nameLabel, frenchLabel, englishLabel, header_, counts_})
         WindowStyle::setTextColour(w, TeacherControls::Ink);
 
@@ -113,14 +123,14 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     lastFrench_ = frenchColumn_->currentIndex();
     lastEnglish_ = englishColumn_->currentIndex();
     connect(header_, &QCheckBox::toggled, this, &ImportPreview::refresh);
+    connect(listName_, &QLineEdit::textChanged, this, &ImportPreview::refresh);
     refresh();
 }
 
 ImportPreview* ImportPreview::chooseAndShow(QWidget* owner)
 {
     const QString path =
-        QFileDialog::getOpenFileName(owner, QStringLiteral("Choose a Word List to Import"),
-                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QFileDialog::getOpenFileName(owner, QStringLiteral("Choose a Word List to Import"), startFolder(),
                                      QStringLiteral("Word lists (*.csv *.txt *.tsv *.kvtml);;All files (*)"));
     if (path.isEmpty())
         return nullptr;
@@ -161,8 +171,11 @@ void ImportPreview::refresh()
         pairs_->setItem(r, 0, new QTableWidgetItem(plan.french.at(r)));
         pairs_->setItem(r, 1, new QTableWidgetItem(plan.english.at(r)));
     }
-    counts_->setText(
-        QStringLiteral("Pairs to import: %1     Left out: %2").arg(plan.french.size()).arg(plan.leftOut.size()));
+    QString counts =
+        QStringLiteral("Pairs to import: %1     Left out: %2").arg(plan.french.size()).arg(plan.leftOut.size());
+    if (plan.name != plan.wanted)
+        counts += QStringLiteral("\nThat name is taken: the list will be called \"%1\".").arg(plan.name);
+    counts_->setText(counts);
     counts_->setAccessibleName(counts_->text());
     import_->setEnabled(!plan.french.isEmpty());
 }

@@ -58,6 +58,8 @@ TEST(ImportPreviewWindow, ShowsThePairsAndImportsOnlyWhenTheTeacherConfirms)
     child<QCheckBox>(preview, "Header")->setChecked(false);
 
     child<QLineEdit>(preview, "ListName")->setText("Animaux");
+    EXPECT_EQ(child<QLabel>(preview, "Counts")->text(),
+              "Pairs to import: 2     Left out: 1\nThat name is taken: the list will be called \"Animaux (2)\".");
     click(preview, "Import");
     EXPECT_EQ(
         d.readFile("thelists.dat"),
