@@ -14,6 +14,7 @@
 #include "teacher/delete_list.h"
 #include "teacher/edit_choose_list.h"
 #include "teacher/enable_disable.h"
+#include "teacher/import_preview.h"
 #include "teacher/list_backup.h"
 
 #include <QLabel>
@@ -89,10 +90,20 @@ void Manager::buildMenuBar()
     QAction* quit = go->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
+    QMenu* lists = bar->addMenu(QStringLiteral("Lists"));
+    lists->setObjectName(QStringLiteral("Lists"));
+    addImportEntry(lists);
     QAction* about = bar->addAction(QStringLiteral("About this Program"));
     about->setObjectName(QStringLiteral("AboutThisProgram"));
     connect(about, &QAction::triggered, this, [] { AboutForm::showAbout(); });
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+}
+
+void Manager::addImportEntry(QMenu* lists)
+{
+    QAction* import = lists->addAction(QStringLiteral("Import Word List..."));
+    import->setObjectName(QStringLiteral("ImportWordList"));
+    connect(import, &QAction::triggered, this, [this] { ImportPreview::chooseAndShow(this); });
 }
 
 Manager* Manager::showManager()

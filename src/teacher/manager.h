@@ -3,6 +3,8 @@
 #include "teacher/teacher_controls.h"
 #include "ui/close_aware_window.h"
 
+class QMenu;
+
 // "Parlevo Teacher Management": the hub of the teacher screens. Its close box ends the program.
 class Manager : public CloseAwareWindow {
     Q_OBJECT
@@ -16,5 +18,6 @@ public:
 
 private:
     void buildMenuBar();
+    void addImportEntry(QMenu* lists);
     void goOnTo(void (*open)());
 };

@@ -3,6 +3,7 @@ parlevo_sources(
     teacher_access.cpp
     list_file_edits.cpp
     list_backup.cpp
+    import_list.cpp
   UI
     teacher_controls.cpp
     teacher_entry.cpp
@@ -17,4 +18,5 @@ parlevo_sources(
     edit_list.cpp
     word_pair_dialog.cpp
     delete_list.cpp
+    import_preview.cpp
 )
