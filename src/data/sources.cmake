@@ -6,5 +6,8 @@ parlevo_sources(
     data_folder_check.cpp
     high_scores.cpp
     word_draw.cpp
+    csv_reader.cpp
+    kvtml_reader.cpp
+    list_import.cpp
     list_export.cpp
 )

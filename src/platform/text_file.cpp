@@ -120,6 +120,15 @@ QByteArray encodeWindows1252(const QString& text)
     return out;
 }
 
+bool fitsWindows1252(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF) ||
+               std::find(kHighControls.cbegin(), kHighControls.cend(), u) != kHighControls.cend();
+    });
+}
+
 namespace {
 
 // The first CR or LF at or after `from`, or `end`. Line ends are found four characters at a time: a

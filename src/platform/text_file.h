@@ -23,6 +23,9 @@ namespace TextFile {
 
 QString decode(const QByteArray& bytes);
 QByteArray encodeWindows1252(const QString& text);  // characters outside the code page become '?'
+// Whether every character of `text` has a byte in Windows-1252, so that writing it keeps a file in
+// that code page.
+bool fitsWindows1252(QStringView text);
 // The lines of `text` as views into it, so that a large file read only to be looked at costs no
 // string per line; splitLines makes strings of the same lines.
 QList<QStringView> splitLineViews(QStringView text);

@@ -14,6 +14,7 @@
 #include "teacher/edit_choose_list.h"
 #include "teacher/enable_disable.h"
 #include "teacher/export_list.h"
+#include "teacher/import_preview.h"
 #include "teacher/list_backup.h"
 #include "teacher/print_output.h"
 #include "ui/window_style.h"
@@ -91,22 +92,26 @@ void Manager::buildMenuBar()
     QAction* quit = go->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, [] { Services::navigation().quit(); });
+    QMenu* lists = bar->addMenu(QStringLiteral("Lists"));
+    lists->setObjectName(QStringLiteral("Lists"));
+    addImportEntry(lists);
+    addExportEntries(lists);
     QAction* about = bar->addAction(QStringLiteral("About this Program"));
     about->setObjectName(QStringLiteral("AboutThisProgram"));
     connect(about, &QAction::triggered, this, [] { AboutForm::showAbout(); });
-    addExportEntries(bar, about);
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
 }
 
-// "Lists": taking a list out of the program, to a file or to paper.
-void Manager::addExportEntries(QMenuBar* bar, QAction* before)
+void Manager::addImportEntry(QMenu* lists)
 {
-    QMenu* lists = bar->findChild<QMenu*>(QStringLiteral("Lists"));
-    if (!lists) {
-        lists = new QMenu(QStringLiteral("Lists"), bar);
-        lists->setObjectName(QStringLiteral("Lists"));
-        bar->insertMenu(before, lists);
-    }
+    QAction* import = lists->addAction(QStringLiteral("Import Word List..."));
+    import->setObjectName(QStringLiteral("ImportWordList"));
+    connect(import, &QAction::triggered, this, [this] { ImportPreview::chooseAndShow(this); });
+}
+
+// Taking a list out of the program, to a file or to paper.
+void Manager::addExportEntries(QMenu* lists)
+{
     const struct {
         const char* caption;
         const char* objectName;

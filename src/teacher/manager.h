@@ -3,8 +3,7 @@
 #include "teacher/teacher_controls.h"
 #include "ui/close_aware_window.h"
 
-class QAction;
-class QMenuBar;
+class QMenu;
 
 // "Parlevo Teacher Management": the hub of the teacher screens. Its close box ends the program.
 class Manager : public CloseAwareWindow {
@@ -19,6 +18,7 @@ public:
 
 private:
     void buildMenuBar();
-    void addExportEntries(QMenuBar* bar, QAction* before);
+    void addImportEntry(QMenu* lists);
+    void addExportEntries(QMenu* lists);
     void goOnTo(void (*open)());
 };

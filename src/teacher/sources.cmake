@@ -3,6 +3,7 @@ parlevo_sources(
     teacher_access.cpp
     list_file_edits.cpp
     list_backup.cpp
+    import_list.cpp
     print_list_layout.cpp
   UI
     teacher_controls.cpp
@@ -18,6 +19,7 @@ parlevo_sources(
     edit_list.cpp
     word_pair_dialog.cpp
     delete_list.cpp
+    import_preview.cpp
     export_list.cpp
     print_output.cpp
 )

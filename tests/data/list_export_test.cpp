@@ -1,9 +1,9 @@
 #include "data/list_export.h"
+#include "data/list_import.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,34 +55,6 @@ TEST(ListExport, AnEmptyListIsItsHeaderAlone)
     EXPECT_TRUE(kvtml.contains("<entries/>"));
 }
 
-// An XML reader finds every pair again, exactly, under the identifiers' locales.
-TEST(ListExport, KvtmlReadsBackAsTheSamePairs)
-{
-    const ListExport::WordList list = awkward();
-    QXmlStreamReader xml(ListExport::toKvtml(list));
-    QString title;
-    QStringList locales, french, english;
-    QString translation;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = xml.name();
-        if (name == QStringLiteral("title"))
-            title = xml.readElementText();
-        else if (name == QStringLiteral("locale"))
-            locales.append(xml.readElementText());
-        else if (name == QStringLiteral("translation"))
-            translation = xml.attributes().value(QStringLiteral("id")).toString();
-        else if (name == QStringLiteral("text"))
-            (translation == QStringLiteral("0") ? french : english).append(xml.readElementText());
-    }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(title, list.name);
-    EXPECT_EQ(locales, QStringList({QStringLiteral("fr"), QStringLiteral("en")}));
-    EXPECT_EQ(french, list.french);
-    EXPECT_EQ(english, list.english);
-}
-
 TEST(ListExport, TheSuffixChoosesTheFormatAndFailureIsTold)
 {
     using ListExport::Format;
@@ -110,4 +82,35 @@ TEST(ListExport, TheSuffixChoosesTheFormatAndFailureIsTold)
     QString error;
     EXPECT_FALSE(ListExport::write(dir.filePath(QStringLiteral("missing/folder/x.csv")), list, Format::Csv, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("x.csv"))) << error.toStdString();
+}
+
+// The import reads an exported file back as the same list, in both formats. The list file here already
+// holds a character outside Windows-1252, so every character may come in.
+TEST(ListExport, ImportReadsBackWhatWasExported)
+{
+    const ListExport::WordList list{QString::fromUtf8("Mots « difficiles »"),
+                                    {QString::fromUtf8("le \"chat\""), QString::fromUtf8("la mer; l'océan"),
+                                     QString::fromUtf8("l’œuf, Œil"), QStringLiteral("deux\tmots"),
+                                     QString::fromUtf8("ŝ <b> & 🐱")},
+                                    {QStringLiteral("the cat, a pet"), QStringLiteral("sea"),
+                                     QStringLiteral("egg, eye"), QStringLiteral("two words"), QStringLiteral("=1+2")}};
+    const QStringList fileLines{QStringLiteral("Autre"), QString::fromUtf8("ŝ"), QStringLiteral("s")};
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QString name;  // a CSV file is named after the file, a KVTML file after its title
+    } cases[] = {
+        {"mots.csv", ListExport::toCsv(list), QStringLiteral("mots")},
+        {"mots.kvtml", ListExport::toKvtml(list), list.name},
+    };
+    for (const auto& c : cases) {
+        const ListImport::Source source = ListImport::readBytes(c.bytes, QString::fromLatin1(c.file));
+        ASSERT_TRUE(source.error.isEmpty()) << c.file << ": " << source.error.toStdString();
+        const ListImport::Plan plan =
+            ListImport::plan(source, {source.frenchColumn, source.englishColumn, source.header, QString()}, fileLines);
+        EXPECT_EQ(plan.name, c.name) << c.file;
+        EXPECT_EQ(plan.french, list.french) << c.file;
+        EXPECT_EQ(plan.english, list.english) << c.file;
+        EXPECT_TRUE(plan.leftOut.isEmpty()) << c.file;
+    }
 }

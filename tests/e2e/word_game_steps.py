@@ -21,9 +21,11 @@ def list_pairs(app, list_name):
     return pairs
 
 
-def open_activity(app, tile, list_name):
-    """Ends the banner, clicks the tile on the main menu and starts the list in the chooser."""
-    app.window("Parlevo").key("Return")
+def open_activity(app, tile, list_name, banner=True):
+    """Ends the banner (unless the main menu is already there), clicks the tile on the main menu and
+    starts the list in the chooser."""
+    if banner:
+        app.window("Parlevo").key("Return")
     menu = app.window("Parlevo!")
     menu.find("label", tile).click()
     chooser = app.window(lambda caption: caption.startswith("Choisissez une liste de mots"))
@@ -48,15 +50,20 @@ def enter_initials(app, initials):
 
 def back_by_menu(app, window):
     """"Choix" then "Page Principale" on a game window's menu bar: the main menu comes back."""
-    window.find(None, "Choix").click()
-    app.wait_for(lambda: _menu_item(app, window), '"Page Principale" in the open menu').click()
+    choose_from_menu(app, window, "Choix", "Page Principale")
     app.window("Parlevo!")
     window.closed()
 
 
-def _menu_item(app, window):
+def choose_from_menu(app, window, menu, item):
+    """Opens `menu` on the window's menu bar and clicks its `item` (the open menu is a window of its own)."""
+    window.find(None, menu).click()
+    app.wait_for(lambda: _menu_item(app, window, item), f'"{item}" in the open menu').click()
+
+
+def _menu_item(app, window, item):
     for place in [window] + app.windows():
-        found = place.find_all("menu item", "Page Principale")
+        found = place.find_all("menu item", item)
         if found:
             return found[0]
     return None
