@@ -1,16 +1,16 @@
+#include "ui/caret_blink.h"
 #include "app/program_navigation.h"
 #include "app/start_up.h"
 #include "games/wordsearch/word_search_worksheet.h"
 #include "platform/data_folder_setup.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
+#include "ui/qt_prompts.h"
 #include "platform/services.h"
 #include "platform/worksheets.h"
+#include "ui/window_style.h"
 #include "sound/audio_output.h"
 #include "sound/audio_thread.h"
-#include "ui/caret_blink.h"
-#include "ui/qt_prompts.h"
-#include "ui/window_style.h"
 
 #include <QApplication>
 

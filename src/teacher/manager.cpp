@@ -7,6 +7,7 @@
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
+#include "ui/window_style.h"
 #include "sound/sound_options.h"
 #include "teacher/change_password.h"
 #include "teacher/create_list.h"
@@ -17,7 +18,6 @@
 #include "teacher/import_preview.h"
 #include "teacher/list_backup.h"
 #include "teacher/print_output.h"
-#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QMenuBar>
