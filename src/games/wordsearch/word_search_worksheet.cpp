@@ -222,10 +222,11 @@ int layOut(QPagedPaintDevice& device, const Sheet& sheet)
     const int size = sheet.grid.size();
     const double gap = pages.mm(8);
     const double bankHeight = bank(pages, sheet, 0, false, false);
-    const double fullSide = std::min(area.width(), pages.bottom() - y);
-    const bool bankFollows = (fullSide - bankHeight - gap) / size >= pages.mm(kSmallestCell);
+    const double height = pages.bottom() - y;
+    const double sideWithBank = std::min(area.width(), height - bankHeight - gap);
+    const bool bankFollows = sideWithBank / size >= pages.mm(kSmallestCell);
     GridPlace place;
-    place.cell = std::min((bankFollows ? fullSide - bankHeight - gap : fullSide) / size, pages.mm(kLargestCell));
+    place.cell = std::min((bankFollows ? sideWithBank : std::min(area.width(), height)) / size, pages.mm(kLargestCell));
     place.origin = QPointF(area.left() + (area.width() - place.cell * size) / 2, y);
     drawGrid(pages, sheet, place);
     // Draws a bank under the grid, or at the top of a new page when it does not fit there.
