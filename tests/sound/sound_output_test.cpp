@@ -71,7 +71,25 @@ qint64 peakOf(const QByteArray& pcm)
     return peak;
 }
 
-QByteArray playInto(const QString& outFile, const QString& soundFolder, const std::function<void(AudioThread&)>& play)
+QByteArray readAllOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Polls against a generous deadline (the sanitizers and a busy machine slow everything down);
+// measures nothing.
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 600 && !condition(); ++i)
+        QTest::qWait(50);
+    return condition();
+}
+
+// What the device wrote once its output reaches `loudness` (or the deadline passes: a silent device
+// shows in the caller's check of the same peak).
+QByteArray playInto(const QString& outFile, const QString& soundFolder, qint64 loudness,
+                    const std::function<void(AudioThread&)>& play)
 {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", outFile.toLocal8Bit());
@@ -82,21 +100,9 @@ QByteArray playInto(const QString& outFile, const QString& soundFolder, const st
                           AudioThread::Start::Later);
         play(audio);
         audio.start();
-        QTest::qWait(1500);
+        eventually([&] { return peakOf(readAllOf(outFile)) > loudness; });
     }
-    QFile f(outFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-
-// Polls against a generous deadline (the sanitizers slow everything down); measures nothing.
-bool eventually(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 600 && !condition(); ++i)
-        QTest::qWait(50);
-    return condition();
+    return readAllOf(outFile);
 }
 
 // A sounds folder holding a half-second beep, for the length of one test.
@@ -118,11 +124,11 @@ protected:
 TEST_F(BeepFolder, AnEffectTheMusicAndTheGameMixerMakeSound)
 {
     const QByteArray effect =
-        playInto(dir.filePath("effect.raw"), sounds(), [](AudioThread& a) { a.playEffect("beep.wav"); });
+        playInto(dir.filePath("effect.raw"), sounds(), 3000, [](AudioThread& a) { a.playEffect("beep.wav"); });
     ASSERT_FALSE(effect.isEmpty()) << "the disk audio driver did not open";
     EXPECT_GT(peakOf(effect), 3000);
 
-    const QByteArray mixed = playInto(dir.filePath("mixer.raw"), sounds(), [&](AudioThread& a) {
+    const QByteArray mixed = playInto(dir.filePath("mixer.raw"), sounds(), 3000, [&](AudioThread& a) {
         WaveMixer& mixer = a.mixer();
         WaveMixer::PlayRequest request;
         request.session = mixer.WaveMixInit();
@@ -140,7 +146,7 @@ TEST_F(BeepFolder, AnEffectTheMusicAndTheGameMixerMakeSound)
     mid.close();
     if (QDir(QStringLiteral("/usr/share/sounds/sf2")).entryList({QStringLiteral("*.sf2")}).isEmpty())
         GTEST_SKIP() << "no General MIDI soundfont installed";
-    const QByteArray music = playInto(dir.filePath("music.raw"), sounds(), [&](AudioThread& a) {
+    const QByteArray music = playInto(dir.filePath("music.raw"), sounds(), 300, [&](AudioThread& a) {
         a.openMusic(dir.filePath("tune.mid"));
         a.playMusic();
     });
@@ -259,7 +265,9 @@ TEST_F(BeepFolder, ANewWordCutsOffThePhraseStillSpoken)
     const QString out = dir.filePath("speech.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    // In real time, as a loudspeaker plays: the seconds heard before the cut then do not depend on how
+    // fast a busy machine synthesises the new word.
+    qunsetenv("SDL_DISKAUDIODELAY");
     const auto heard = [&out] {
         QFile f(out);
         return f.open(QIODevice::ReadOnly) ? audibleSeconds(f.readAll()) : 0.0;
