@@ -1,11 +1,13 @@
 #include "ui/caret_blink.h"
 #include "app/program_navigation.h"
 #include "app/start_up.h"
+#include "games/wordsearch/word_search_worksheet.h"
 #include "platform/data_folder_setup.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "ui/qt_prompts.h"
 #include "platform/services.h"
+#include "platform/worksheets.h"
 #include "ui/window_style.h"
 #include "sound/audio_output.h"
 #include "sound/audio_thread.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
 
     QtPrompts prompts;
     ProgramNavigation navigation;
+    WordSearchWorksheets worksheets;
     // The data folder is made, given the delivered files it lacks and entered before any window:
     // without one there is nowhere to read lists from or keep scores in.
     QString folderError;
@@ -41,6 +44,7 @@ int main(int argc, char** argv)
         AudioThread::Start::Later);
     Services::setPrompts(&prompts);
     Services::setNavigation(&navigation);
+    Services::setWorksheets(&worksheets);
     Services::setSound(&sound);
     setWaveMixer(&sound.mixer());
 
@@ -54,6 +58,7 @@ int main(int argc, char** argv)
 
     setWaveMixer(nullptr);
     Services::setSound(nullptr);
+    Services::setWorksheets(nullptr);
     Services::setNavigation(nullptr);
     Services::setPrompts(nullptr);
     return result;

@@ -9,4 +9,5 @@ parlevo_sources(
     csv_reader.cpp
     kvtml_reader.cpp
     list_import.cpp
+    list_export.cpp
 )

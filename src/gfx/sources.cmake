@@ -5,4 +5,5 @@ parlevo_sources(
     tile.cpp
     sprite_bitmaps.cpp
     sprite.cpp
+    printed_pages.cpp
 )

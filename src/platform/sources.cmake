@@ -8,6 +8,7 @@ parlevo_sources(
     data_folder_setup.cpp
     services.cpp
     navigation.cpp
+    worksheets.cpp
     data_lock.cpp
     folder_roles.cpp
     french_collation.cpp

@@ -15,12 +15,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EditChooseList::EditChooseList(QWidget* parent) : CloseAwareWindow(parent)
-{
-    setObjectName(QStringLiteral("EditChooseList"));
-    TeacherControls::setUp(this, QStringLiteral("View/Edit Vocabulary List"), 5400, 5400);
+namespace {
 
-    auto* frame = new QGroupBox(QStringLiteral("Choose a List to View or Edit"), this);
+EditChooseList::Purpose editing()
+{
+    return {QStringLiteral("EditChooseList"), QStringLiteral("View/Edit Vocabulary List"),
+            QStringLiteral("Choose a List to View or Edit"), [](const QString& name, QWidget*) {
+                appState().CurrentList = name;
+                EditList::showEditor();
+                return true;
+            }};
+}
+
+}  // namespace
+
+EditChooseList::EditChooseList(QWidget* parent) : EditChooseList(editing(), parent) {}
+
+EditChooseList::EditChooseList(Purpose purpose, QWidget* parent)
+    : CloseAwareWindow(parent), purpose_(std::move(purpose))
+{
+    setObjectName(purpose_.objectName);
+    TeacherControls::setUp(this, purpose_.caption, 5400, 5400);
+
+    auto* frame = new QGroupBox(purpose_.heading, this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setAccessibleName(frame->title());
     frame->setStyleSheet(QStringLiteral("QGroupBox { color: #1D3557; font-weight: bold; border: 1px solid #1D3557; margin-top: 10px; }"
@@ -52,9 +69,11 @@ EditChooseList::EditChooseList(QWidget* parent) : CloseAwareWindow(parent)
         Services::prompts().ok(windowTitle(), message);
 }
 
-EditChooseList* EditChooseList::showChooser()
+EditChooseList* EditChooseList::showChooser() { return showChooser(editing()); }
+
+EditChooseList* EditChooseList::showChooser(Purpose purpose)
 {
-    auto* chooser = new EditChooseList;
+    auto* chooser = new EditChooseList(std::move(purpose));
     chooser->show();
     chooser->activateWindow();
     return chooser;
@@ -68,7 +87,6 @@ void EditChooseList::confirm()
         Services::prompts().beep();
         return;
     }
-    appState().CurrentList = item->text();
-    EditList::showEditor();
-    closeFromCode();
+    if (purpose_.chosen(item->text(), this))
+        closeFromCode();
 }

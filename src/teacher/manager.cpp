@@ -14,8 +14,10 @@
 #include "teacher/delete_list.h"
 #include "teacher/edit_choose_list.h"
 #include "teacher/enable_disable.h"
+#include "teacher/export_list.h"
 #include "teacher/import_preview.h"
 #include "teacher/list_backup.h"
+#include "teacher/print_output.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -93,6 +95,7 @@ void Manager::buildMenuBar()
     QMenu* lists = bar->addMenu(QStringLiteral("Lists"));
     lists->setObjectName(QStringLiteral("Lists"));
     addImportEntry(lists);
+    addExportEntries(lists);
     QAction* about = bar->addAction(QStringLiteral("About this Program"));
     about->setObjectName(QStringLiteral("AboutThisProgram"));
     connect(about, &QAction::triggered, this, [] { AboutForm::showAbout(); });
@@ -104,6 +107,25 @@ void Manager::addImportEntry(QMenu* lists)
     QAction* import = lists->addAction(QStringLiteral("Import Word List..."));
     import->setObjectName(QStringLiteral("ImportWordList"));
     connect(import, &QAction::triggered, this, [this] { ImportPreview::chooseAndShow(this); });
+}
+
+// Taking a list out of the program, to a file or to paper.
+void Manager::addExportEntries(QMenu* lists)
+{
+    const struct {
+        const char* caption;
+        const char* objectName;
+        void (*open)();
+    } entries[] = {
+        {"Export Word List...", "ExportWordList", [] { ExportList::showChooser(); }},
+        {"Print Word List...", "PrintWordList", [] { PrintOutput::showListChooser(); }},
+        {"Print Word Search Worksheet...", "PrintWordSearchWorksheet", [] { PrintOutput::showWorksheetChooser(); }},
+    };
+    for (const auto& entry : entries) {
+        QAction* action = lists->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromUtf8(entry.objectName));
+        connect(action, &QAction::triggered, this, [this, open = entry.open] { goOnTo(open); });
+    }
 }
 
 Manager* Manager::showManager()

@@ -19,5 +19,6 @@ public:
 private:
     void buildMenuBar();
     void addImportEntry(QMenu* lists);
+    void addExportEntries(QMenu* lists);
     void goOnTo(void (*open)());
 };

@@ -4,6 +4,7 @@ parlevo_sources(
     list_file_edits.cpp
     list_backup.cpp
     import_list.cpp
+    print_list_layout.cpp
   UI
     teacher_controls.cpp
     teacher_entry.cpp
@@ -19,4 +20,6 @@ parlevo_sources(
     word_pair_dialog.cpp
     delete_list.cpp
     import_preview.cpp
+    export_list.cpp
+    print_output.cpp
 )

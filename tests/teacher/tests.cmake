@@ -1,2 +1,2 @@
-parlevo_test(NAME teacher_rules SOURCES password_store_test.cpp teacher_access_test.cpp list_file_edits_test.cpp full_disk_test.cpp import_list_test.cpp)
-parlevo_test(NAME teacher_windows UI SOURCES password_windows_test.cpp list_windows_test.cpp manager_windows_test.cpp import_windows_test.cpp)
+parlevo_test(NAME teacher_rules SOURCES password_store_test.cpp teacher_access_test.cpp list_file_edits_test.cpp full_disk_test.cpp import_list_test.cpp print_list_layout_test.cpp)
+parlevo_test(NAME teacher_windows UI SOURCES password_windows_test.cpp list_windows_test.cpp manager_windows_test.cpp import_windows_test.cpp export_windows_test.cpp)

@@ -147,7 +147,7 @@ bool WordSearchOptions::load()
     }
     state.WordCount = static_cast<int>(filtered.french.size());
 
-    if (state.WordCount <= 4) {
+    if (state.WordCount < WordSearch::MinUsableWords) {
         Services::prompts().ok(QStringLiteral("Parlevo"),
                                QStringLiteral("There are not enough usable words on this list for this game. "
                                               "Please choose another list."));

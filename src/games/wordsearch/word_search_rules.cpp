@@ -33,19 +33,6 @@ int drawUntried(int n, std::vector<bool>& tried)
     return value;
 }
 
-QPoint step(Direction d)
-{
-    switch (d) {
-    case Direction::Across:
-        return {1, 0};
-    case Direction::Down:
-        return {0, 1};
-    case Direction::Diagonal:
-        return {1, 1};
-    }
-    return {1, 0};
-}
-
 // A candidate fits when every cell it uses is empty or holds the word's own character (case counts).
 bool fits(const PuzzleGrid& grid, const QString& word, int x0, int y0, Direction d)
 {
@@ -114,18 +101,36 @@ void fill(PuzzleGrid& grid)
 
 } // namespace
 
+QPoint step(Direction d)
+{
+    switch (d) {
+    case Direction::Across:
+        return {1, 0};
+    case Direction::Down:
+        return {0, 1};
+    case Direction::Diagonal:
+        return {1, 1};
+    }
+    return {1, 0};
+}
+
 Filtered filterList(const QStringList& fileLines, const QString& listName, int wordCount)
 {
     const WordListFile::Pairs pairs = WordListFile::readPairs(fileLines, listName);
-    Filtered out;
     const qsizetype n = std::min<qsizetype>(std::max(wordCount, 0), pairs.french.size());
-    for (qsizetype i = 0; i < n && out.french.size() < MaxUsableWords; ++i) {
-        QString word = pairs.french.at(i);
+    return filterPairs(pairs.french.first(n), pairs.english.first(n));
+}
+
+Filtered filterPairs(const QStringList& french, const QStringList& english)
+{
+    Filtered out;
+    for (qsizetype i = 0; i < french.size() && out.french.size() < MaxUsableWords; ++i) {
+        QString word = french.at(i);
         word.remove(QLatin1Char(' '));
         if (word.size() > MaxWordLength)
             continue;
         out.french.append(word);
-        out.english.append(pairs.english.at(i));
+        out.english.append(english.value(i));
     }
     return out;
 }

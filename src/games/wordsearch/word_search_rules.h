@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -15,6 +16,7 @@ constexpr int MaxGrid = 20;        // the board shows at most 20 x 20 boxes
 constexpr int BoxColumns = 20;     // boxes are numbered c + 20 r
 constexpr int MaxWordLength = 17;  // spaces removed
 constexpr int MaxUsableWords = 300;
+constexpr int MinUsableWords = 5;  // a list with fewer usable words makes no puzzle
 
 // The options screen's copy of the loader: the first `wordCount` pairs of the list, each French word
 // with its spaces removed, dropping words longer than 17 characters, keeping at most 300.
@@ -23,6 +25,8 @@ struct Filtered {
     QStringList english;
 };
 Filtered filterList(const QStringList& fileLines, const QString& listName, int wordCount);
+// The same filter on pairs already read.
+Filtered filterPairs(const QStringList& french, const QStringList& english);
 
 // PuzzleWordCount distinct word numbers from 1 to wordCount, drawn with the clock-seeded generator.
 QList<int> drawWords(int wordCount, int howMany);
@@ -48,6 +52,8 @@ private:
 };
 
 enum class Direction { Across = 1, Down = 2, Diagonal = 3 };
+// From one letter of a word to the next: (+1, 0), (0, +1) or (+1, +1).
+QPoint step(Direction d);
 struct Placement {
     int x = 0;
     int y = 0;

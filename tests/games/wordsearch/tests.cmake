@@ -1,2 +1,2 @@
-parlevo_test(NAME word_search_rules SOURCES word_search_rules_test.cpp)
+parlevo_test(NAME word_search_rules SOURCES word_search_rules_test.cpp word_search_worksheet_test.cpp)
 parlevo_test(NAME word_search_windows UI SOURCES word_search_windows_test.cpp)
