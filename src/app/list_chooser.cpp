@@ -100,9 +100,9 @@ void ChooseList::load()
     AppState& state = appState();
     resize(WindowStyle::screenSize());
     layout();
-    state.CurrentList.clear();
+    state.session.CurrentList.clear();
 
-    const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::readText(state.ListsPath).lines);
+    const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::readText(WordListFile::pathIn(state.session.DataFolder)).lines);
     setWindowTitle(captionFor(index.wordCount, index.names.size()));
 
     QStringList names = index.names;
@@ -124,8 +124,8 @@ void ChooseList::choose()
         Services::prompts().beep();
         return;
     }
-    state.CurrentList = name;
-    state.WordCount = WordListFile::countPairs(WordListFile::readText(state.ListsPath).lines, name);
-    if (openActivityAfterChooser(state.ActivityName, this))
+    state.session.CurrentList = name;
+    state.list.WordCount = WordListFile::countPairs(WordListFile::readText(WordListFile::pathIn(state.session.DataFolder)).lines, name);
+    if (openActivityAfterChooser(state.session.ActivityName, this))
         close();
 }

@@ -9,6 +9,7 @@
 namespace WordListFile {
 
 QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileName); }
+QString backupPathIn(const QString& folder) { return Folders::inFolder(folder, BackupFileName); }
 
 QStringList read(const QString& path) { return TextFile::readLines(path).value_or(QStringList{}); }
 
@@ -140,16 +141,16 @@ int countPairs(const LineViews& lines, const QString& name)
 
 void storePairs(const Pairs& pairs, AppState& state)
 {
-    const int n = static_cast<int>(std::min<qsizetype>(pairs.french.size(), AppState::MaxWords));
+    const int n = static_cast<int>(std::min<qsizetype>(pairs.french.size(), LoadedList::MaxWords));
     for (int i = 0; i < n; ++i) {
-        state.FrenchWords[i + 1] = pairs.french.at(i);
-        state.EnglishWords[i + 1] = pairs.english.at(i);
+        state.list.FrenchWords[i + 1] = pairs.french.at(i);
+        state.list.EnglishWords[i + 1] = pairs.english.at(i);
     }
-    if (pairs.followedBySeparator && n < AppState::MaxWords) {
-        state.FrenchWords[n + 1] = Separator;
-        state.EnglishWords[n + 1] = pairs.nextName;
+    if (pairs.followedBySeparator && n < LoadedList::MaxWords) {
+        state.list.FrenchWords[n + 1] = Separator;
+        state.list.EnglishWords[n + 1] = pairs.nextName;
     }
-    state.WordCount = n;
+    state.list.WordCount = n;
 }
 
 bool holdsNoList(const QStringList& lines)
@@ -201,6 +202,6 @@ QList<int> nameLines(const QStringList& lines) { return nameLines(viewsOf(lines)
 void LoadCurrentList()
 {
     AppState& state = appState();
-    const WordListFile::Text file = WordListFile::readText(WordListFile::pathIn(state.DataFolder));
-    WordListFile::storePairs(WordListFile::readPairs(file.lines, state.CurrentList), state);
+    const WordListFile::Text file = WordListFile::readText(WordListFile::pathIn(state.session.DataFolder));
+    WordListFile::storePairs(WordListFile::readPairs(file.lines, state.session.CurrentList), state);
 }

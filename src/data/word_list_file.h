@@ -14,6 +14,7 @@ namespace WordListFile {
 inline const QString Separator = QStringLiteral("<New List>");
 inline const QString NoLists = QStringLiteral("No Lists");
 inline const QString FileName = QStringLiteral("thelists.dat");
+inline const QString BackupFileName = QStringLiteral("thelists.bak");  // the teacher's one backup copy
 
 // The longest line taken as a list name. A longer one (a file that is not a word list, or one big line)
 // is left out of every list of names, so no screen lays out megabytes of text; the screens that
@@ -23,7 +24,10 @@ constexpr int MaxNameLength = 500;
 // the 600 slots of their arrays.
 constexpr int AllPairs = std::numeric_limits<int>::max();
 
+// The data folder's list file and its backup copy. Every screen reaches them through these, with the
+// session's DataFolder.
 QString pathIn(const QString& folder);
+QString backupPathIn(const QString& folder);
 
 // The file's lines; a missing or unreadable file reads as no lines at all.
 QStringList read(const QString& path);

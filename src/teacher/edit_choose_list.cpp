@@ -43,7 +43,7 @@ EditChooseList::EditChooseList(QWidget* parent) : CloseAwareWindow(parent)
     connect(ok, &QPushButton::clicked, this, &EditChooseList::confirm);
 
     // A file holding no list gives an empty box; a list that is named "No Lists" is shown like any other.
-    const QStringList lines = WordListFile::read(WordListFile::pathIn(appState().DataFolder));
+    const QStringList lines = WordListFile::read(WordListFile::pathIn(appState().session.DataFolder));
     const WordListFile::ListIndex index = WordListFile::readIndex(lines);
     QStringList names = WordListFile::holdsNoList(lines) ? QStringList{} : index.names;
     FrenchCollation::sort(names);
@@ -68,7 +68,7 @@ void EditChooseList::confirm()
         Services::prompts().beep();
         return;
     }
-    appState().CurrentList = item->text();
+    appState().session.CurrentList = item->text();
     EditList::showEditor();
     closeFromCode();
 }

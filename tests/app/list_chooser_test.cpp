@@ -29,7 +29,7 @@ TEST(ListChooser, CaptionCountsAndSortedNames)
     EXPECT_EQ(chooser->windowTitle(), "Choisissez une liste de mots (4 words available in 4 vocabulary lists.)");
     EXPECT_EQ(shownNames(chooser), (QStringList{"animaux", "Bateaux", "Couleurs", QString::fromUtf8("Été")}));
     EXPECT_EQ(chooser->findChild<QListWidget*>("TheLists")->currentRow(), 0);
-    EXPECT_TRUE(appState().CurrentList.isEmpty());
+    EXPECT_TRUE(appState().session.CurrentList.isEmpty());
 }
 
 TEST(ListChooser, OddLineAndNoLists)
@@ -42,8 +42,8 @@ TEST(ListChooser, OddLineAndNoLists)
     ChooseList* chooser = ChooseList::showChooser();
     EXPECT_EQ(chooser->windowTitle(), "Choisissez une liste de mots (0 words available in 1 vocabulary lists.)");
     chooser->choose();
-    EXPECT_EQ(appState().CurrentList, "No Lists");
-    EXPECT_EQ(appState().WordCount, 0);
+    EXPECT_EQ(appState().session.CurrentList, "No Lists");
+    EXPECT_EQ(appState().list.WordCount, 0);
 }
 
 TEST(ListChooser, OverlongLinesAreNotShownAsNames)
@@ -61,12 +61,12 @@ TEST(ListChooser, ChoosingCountsThePairsAndStaysForAnActivityWithoutAScreen)
 {
     Doubles d;
     d.writeLines("thelists.dat", {"Couleurs", "rouge", "red", "bleu", "blue", "<New List>", "Couleurs", "vert", "green"});
-    appState().ActivityName = "Nothing here";
+    appState().session.ActivityName = "Nothing here";
     ChooseList* chooser = ChooseList::showChooser();
     chooser->findChild<QListWidget*>("TheLists")->setCurrentRow(1);  // the second of two alike names
     QTest::mouseClick(chooser->findChild<QPushButton*>("Commencent"), Qt::LeftButton);
-    EXPECT_EQ(appState().CurrentList, "Couleurs");
-    EXPECT_EQ(appState().WordCount, 2);  // both choose the first list of that name
+    EXPECT_EQ(appState().session.CurrentList, "Couleurs");
+    EXPECT_EQ(appState().list.WordCount, 2);  // both choose the first list of that name
     EXPECT_EQ(findWindow<ChooseList>(), chooser);
 }
 

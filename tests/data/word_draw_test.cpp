@@ -10,8 +10,8 @@ void setWords(const QStringList& words)
 {
     AppState& state = appState();
     for (int i = 0; i < words.size(); ++i)
-        state.FrenchWords[i + 1] = words[i];
-    state.WordCount = static_cast<int>(words.size());
+        state.list.FrenchWords[i + 1] = words[i];
+    state.list.WordCount = static_cast<int>(words.size());
 }
 
 struct Case {
@@ -63,7 +63,7 @@ TEST(WordDraw, AnEmptyListFindsNothingInsteadOfAnEarlierListsWord)
 {
     Doubles d;
     setWords({QStringLiteral("chat")});
-    appState().WordCount = 0;
+    appState().list.WordCount = 0;
     const WordDraw draw = DrawShortWord(appState(), 14, true);
     EXPECT_FALSE(draw.found);
     EXPECT_EQ(draw.index, 0);

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& name : index.names) {
         const WordListFile::Pairs pairs = WordListFile::readPairs(lines, name);
         WordListFile::storePairs(pairs, state);
-        if (state.WordCount < 0 || state.WordCount > AppState::MaxWords)
+        if (state.list.WordCount < 0 || state.list.WordCount > LoadedList::MaxWords)
             __builtin_trap();
         if (WordListFile::countPairs(lines, name) != pairs.french.size())
             __builtin_trap();

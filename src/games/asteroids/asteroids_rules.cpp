@@ -11,15 +11,15 @@ namespace AsteroidRules {
 bool ChooseAsteroidWord(AppState& state)
 {
     // An empty list would only ever draw whatever an earlier list left in slot 1.
-    if (state.WordCount <= 0)
+    if (state.list.WordCount <= 0)
         return false;
     Randomize();
     int failures = 0;
     while (failures <= 1000) {
-        const int k = static_cast<int>(state.WordCount * Rnd() + 1);
-        if (k >= 1 && k <= AppState::MaxWords && state.FrenchWords[k].length() <= MaxWordLength) {
-            state.CurrentFrench = state.FrenchWords[k];
-            state.CurrentEnglish = state.EnglishWords[k];
+        const int k = static_cast<int>(state.list.WordCount * Rnd() + 1);
+        if (k >= 1 && k <= LoadedList::MaxWords && state.list.FrenchWords[k].length() <= MaxWordLength) {
+            state.list.CurrentFrench = state.list.FrenchWords[k];
+            state.list.CurrentEnglish = state.list.EnglishWords[k];
             return true;
         }
         ++failures;

@@ -85,19 +85,19 @@ Hangman::Hangman(QWidget* parent) : QMainWindow(parent)
     layoutControls();
 
     // The sound switch starts from the program's default setting.
-    sound_->startFrom(appState().SoundOn);
+    sound_->startFrom(appState().session.SoundOn);
 
     AppState& state = appState();
     LoadCurrentList();
     const WordDraw draw = DrawShortWord(state, HangmanGame::MaxLength, true);
     if (draw.index > 0) {
-        state.CurrentFrench = state.FrenchWords[draw.index];
-        state.CurrentEnglish = state.EnglishWords[draw.index];
+        state.list.CurrentFrench = state.list.FrenchWords[draw.index];
+        state.list.CurrentEnglish = state.list.EnglishWords[draw.index];
     }
     if (!draw.found)
         return;  // the caller shows the notice; nothing is laid out
 
-    game_ = std::make_unique<HangmanGame>(state.CurrentFrench);
+    game_ = std::make_unique<HangmanGame>(state.list.CurrentFrench);
     showBoard();
     layoutBoard();
 }

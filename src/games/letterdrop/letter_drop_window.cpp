@@ -63,9 +63,9 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
     const ChoixMenu choix = addChoixMenu(menuBar_, this, [this] { mainPage(); });
     // "Son" keeps its caption when clicked; with sound off by default it starts unchecked and says so.
-    const QString soundCaption = state.SoundOn == 1 ? QStringLiteral("Son") : QStringLiteral("Sound Effects-- Off");
+    const QString soundCaption = state.session.SoundOn == 1 ? QStringLiteral("Son") : QStringLiteral("Sound Effects-- Off");
     sound_ = new SoundSwitch(choix.menu, this, soundCaption, soundCaption, soundCaption);
-    sound_->startFrom(state.SoundOn);
+    sound_->startFrom(state.session.SoundOn);
     auto* again = new QAction(QStringLiteral("Jeu Nouveau"), choix.menu);
     again->setObjectName(QStringLiteral("JeuNouveau"));
     connect(again, &QAction::triggered, this, &LetterFall::newGame);
@@ -121,14 +121,14 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
 
     resize(WindowStyle::screenSize());
     layoutField();
-    state.Score = 0;
+    state.scores.Score = 0;
     scoreLabel_->setText(LetterDropGame::firstScoreText());
     LoadCurrentList();
     if (LetterDropGame::chooseWord(state)) {
         const QSize area = field_->size();
         game_ = std::make_unique<LetterDropGame>(state, Twips::fromPixels(area.width()), Twips::fromPixels(area.height()));
-        definition_->setText(QStringLiteral("Definition:  ") + state.CurrentEnglish);
-        definition_->setVisible(state.ShowDefinition);
+        definition_->setText(QStringLiteral("Definition:  ") + state.list.CurrentEnglish);
+        definition_->setVisible(state.letterDrop.ShowDefinition);
         layoutField();
         showBoard();
         showLetter();
@@ -248,7 +248,7 @@ void LetterFall::endGame()
     startPromptClock_->stop();
     letterDrop_->hide();
     QPointer<LetterFall> self = this;
-    const bool placed = Services::navigation().insertHighScore(appState().Score, QStringLiteral("Bravo! You placed number "));
+    const bool placed = Services::navigation().insertHighScore(appState().scores.Score, QStringLiteral("Bravo! You placed number "));
     if (!self)
         return;
     // When the score placed, the table is showing and its "OK" opens the win window.

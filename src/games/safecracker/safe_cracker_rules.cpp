@@ -18,7 +18,7 @@ int drawAmong(const AppState& state, int count, Fits fits)
 {
     std::vector<int> candidates;
     for (int i = 1; i <= count; ++i)
-        if (fits(state.FrenchWords[i]))
+        if (fits(state.list.FrenchWords[i]))
             candidates.push_back(i);
     if (candidates.empty())
         return 0;
@@ -29,13 +29,13 @@ int drawAmong(const AppState& state, int count, Fits fits)
 
 int chooseWord(const AppState& state)
 {
-    if (state.WordCount <= 0)
+    if (state.list.WordCount <= 0)
         return 0;
-    const int count = std::min(state.WordCount, AppState::MaxWords);
+    const int count = std::min(state.list.WordCount, LoadedList::MaxWords);
     Randomize();
     int index = RandomOneTo(count);
     int redraws = 0;
-    while (!playable(state.FrenchWords[index])) {
+    while (!playable(state.list.FrenchWords[index])) {
         // Random draws can miss the one playable word of a long list: look for it before saying that
         // the words are too long.
         if (++redraws > 2 * count) {

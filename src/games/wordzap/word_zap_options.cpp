@@ -65,7 +65,7 @@ ZapOptions::ZapOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::
     // A click on an option's caption selects it.
     soundOnCaption_->installEventFilter(this);
     soundOffCaption_->installEventFilter(this);
-    (appState().SoundOn != 0 ? soundOn_ : soundOff_)->setChecked(true);
+    (appState().session.SoundOn != 0 ? soundOn_ : soundOff_)->setChecked(true);
 
     auto* speed =
         WindowStyle::addOptionsFrame(this, QStringLiteral("SpeedFrame"), QStringLiteral("Vitesse"), 240, 4020, 6720, 1260);
@@ -125,8 +125,8 @@ void ZapOptions::start()
                                               "Please choose another list."));
         return;
     }
-    state.GameSpeed = speedBar_->value();
-    state.GameSoundOn = soundOn_->isChecked();
+    state.wordZap.GameSpeed = speedBar_->value();
+    state.wordZap.GameSoundOn = soundOn_->isChecked();
     Zap::showGame();
     if (chooser_)
         chooser_->close();

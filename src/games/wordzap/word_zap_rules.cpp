@@ -22,16 +22,16 @@ constexpr std::array<std::array<QPointF, WordZapGame::Targets>, WordZapGame::Lay
 
 WordZapGame::WordZapGame(AppState& state) : state_(state)
 {
-    for (int i = 1; i <= state.WordCount; ++i) {
-        poolFrench_.append(state.FrenchWords.at(i));
-        poolEnglish_.append(state.EnglishWords.at(i));
+    for (int i = 1; i <= state.list.WordCount; ++i) {
+        poolFrench_.append(state.list.FrenchWords.at(i));
+        poolEnglish_.append(state.list.EnglishWords.at(i));
     }
 }
 
 bool WordZapGame::hasDecoys(const AppState& state)
 {
-    for (int i = 2; i <= state.WordCount; ++i) {
-        if (state.FrenchWords.at(i) != state.FrenchWords.at(1))
+    for (int i = 2; i <= state.list.WordCount; ++i) {
+        if (state.list.FrenchWords.at(i) != state.list.FrenchWords.at(1))
             return true;
     }
     return false;
@@ -43,32 +43,32 @@ void WordZapGame::chooseWord()
     if (!poolFrench_.isEmpty()) {
         Randomize();
         const int k = RandomOneTo(static_cast<int>(poolFrench_.size()));
-        s.CurrentFrench = poolFrench_.takeAt(k - 1);
-        s.CurrentEnglish = poolEnglish_.takeAt(k - 1);
+        s.list.CurrentFrench = poolFrench_.takeAt(k - 1);
+        s.list.CurrentEnglish = poolEnglish_.takeAt(k - 1);
     } else {
         // Every word has been asked once: from now on any word of the list, repeats allowed.
         Randomize();
-        const int k = RandomOneTo(s.WordCount);
-        s.CurrentFrench = s.FrenchWords.at(k);
-        s.CurrentEnglish = s.EnglishWords.at(k);
+        const int k = RandomOneTo(s.list.WordCount);
+        s.list.CurrentFrench = s.list.FrenchWords.at(k);
+        s.list.CurrentEnglish = s.list.EnglishWords.at(k);
     }
     Randomize();
-    s.AnswerSlot = RandomOneTo(Targets);
+    s.choices.AnswerSlot = RandomOneTo(Targets);
 
     // Wrong choices may repeat one another but never match the answer. A list without a second
     // French word has none to offer (the options refuse it); the answer then fills every slot rather
     // than the draw going on for ever.
     bool decoyExists = false;
-    for (int i = 1; i <= s.WordCount && !decoyExists; ++i)
-        decoyExists = s.FrenchWords.at(i) != s.CurrentFrench;
+    for (int i = 1; i <= s.list.WordCount && !decoyExists; ++i)
+        decoyExists = s.list.FrenchWords.at(i) != s.list.CurrentFrench;
     for (int i = 1; i <= Targets; ++i) {
-        QString decoy = s.CurrentFrench;
+        QString decoy = s.list.CurrentFrench;
         if (decoyExists) {
             do {
-                decoy = s.FrenchWords.at(RandomOneTo(s.WordCount));
-            } while (decoy == s.CurrentFrench);
+                decoy = s.list.FrenchWords.at(RandomOneTo(s.list.WordCount));
+            } while (decoy == s.list.CurrentFrench);
         }
-        s.ChoiceWords.at(i) = i == s.AnswerSlot ? s.CurrentFrench : decoy;
+        s.choices.ChoiceWords.at(i) = i == s.choices.AnswerSlot ? s.list.CurrentFrench : decoy;
     }
 }
 

@@ -101,12 +101,12 @@ void QuizOptions::begin()
         Services::prompts().ok(QuizRules::TooFewWordsTitle, QuizRules::TooFewWords);
         return;
     }
-    state.QuizType = QuizRules::Both;
+    state.quiz.QuizType = QuizRules::Both;
     for (int i = 0; i < 3; ++i) {
         if (types_[i]->isChecked())
-            state.QuizType = i + 1;
+            state.quiz.QuizType = i + 1;
     }
-    state.QuestionsLeft = questionCount();
+    state.quiz.QuestionsLeft = questionCount();
     Quiz::showQuiz();
     goOn();
 }

@@ -26,19 +26,19 @@ namespace {
 // can never hold the quiz in an endless loop.
 int otherSlot(const AppState& state)
 {
-    const int count = state.WordCount;
+    const int count = state.list.WordCount;
     int j = 1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         j = RandomOneTo(count);
-        if (j >= 1 && j <= count && state.FrenchWords[j] != state.CurrentFrench)
+        if (j >= 1 && j <= count && state.list.FrenchWords[j] != state.list.CurrentFrench)
             return j;
     }
     for (int step = 1; step <= count; ++step) {
         const int slot = (j - 1 + step) % count + 1;
-        if (state.FrenchWords[slot] != state.CurrentFrench)
+        if (state.list.FrenchWords[slot] != state.list.CurrentFrench)
             return slot;
     }
-    return std::clamp(j, 1, AppState::MaxWords);
+    return std::clamp(j, 1, LoadedList::MaxWords);
 }
 
 } // namespace
@@ -62,8 +62,8 @@ QString directionsText(int direction)
 bool hasWrongAnswers(const AppState& state)
 {
     QSet<QString> words;
-    for (int i = 1; i <= state.WordCount && i <= AppState::MaxWords; ++i) {
-        words.insert(state.FrenchWords[i]);
+    for (int i = 1; i <= state.list.WordCount && i <= LoadedList::MaxWords; ++i) {
+        words.insert(state.list.FrenchWords[i]);
         if (words.size() > 1)
             return true;
     }
@@ -74,23 +74,23 @@ void makeQuestion(AppState& state, QuizPool& pool, int direction)
 {
     Randomize();
     if (!pool.isEmpty()) {
-        std::tie(state.CurrentFrench, state.CurrentEnglish) = pool.take(RandomOneTo(pool.size()));
+        std::tie(state.list.CurrentFrench, state.list.CurrentEnglish) = pool.take(RandomOneTo(pool.size()));
     } else {
-        const int k = std::clamp(RandomOneTo(state.WordCount), 1, AppState::MaxWords);
-        state.CurrentFrench = state.FrenchWords[k];
-        state.CurrentEnglish = state.EnglishWords[k];
+        const int k = std::clamp(RandomOneTo(state.list.WordCount), 1, LoadedList::MaxWords);
+        state.list.CurrentFrench = state.list.FrenchWords[k];
+        state.list.CurrentEnglish = state.list.EnglishWords[k];
     }
 
     Randomize();
-    state.AnswerSlot = RandomOneTo(4);
+    state.choices.AnswerSlot = RandomOneTo(4);
     for (int i = 1; i <= 4; ++i) {
         const int j = otherSlot(state);  // drawn for the right answer's slot too, and not used there
-        if (i == state.AnswerSlot)
-            state.ChoiceWords[i] = direction == FrenchShown ? state.CurrentEnglish : state.CurrentFrench;
+        if (i == state.choices.AnswerSlot)
+            state.choices.ChoiceWords[i] = direction == FrenchShown ? state.list.CurrentEnglish : state.list.CurrentFrench;
         else
-            state.ChoiceWords[i] = direction == FrenchShown ? state.EnglishWords[j] : state.FrenchWords[j];
+            state.choices.ChoiceWords[i] = direction == FrenchShown ? state.list.EnglishWords[j] : state.list.FrenchWords[j];
     }
-    state.QuestionText = direction == FrenchShown ? state.CurrentFrench : state.CurrentEnglish;
+    state.quiz.QuestionText = direction == FrenchShown ? state.list.CurrentFrench : state.list.CurrentEnglish;
 }
 
 int percentFor(int correct, int total)

@@ -59,10 +59,10 @@ struct AsteroidFixture {
         setWaveMixer(&mixer);
         d.navigation.scoreAnswer = false;
         AppState& s = appState();
-        s.GameSpeed = 7;
-        s.ShowEnglish = true;
-        s.GameSoundOn = true;
-        s.CurrentList = QStringLiteral("Animaux");
+        s.asteroids.GameSpeed = 7;
+        s.asteroids.ShowEnglish = true;
+        s.asteroids.GameSoundOn = true;
+        s.session.CurrentList = QStringLiteral("Animaux");
         d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Animaux"), QStringLiteral("chat"), QStringLiteral("cat")});
     }
     ~AsteroidFixture()

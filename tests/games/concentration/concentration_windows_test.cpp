@@ -41,10 +41,10 @@ protected:
     void SetUp() override
     {
         AppState& state = appState();
-        state.ActivityIndex = 3;
-        state.ActivityName = QStringLiteral("Concentration");
-        state.CurrentList = QStringLiteral("Animaux");
-        state.CardCount = 4;
+        state.session.ActivityIndex = 3;
+        state.session.ActivityName = QStringLiteral("Concentration");
+        state.session.CurrentList = QStringLiteral("Animaux");
+        state.concentration.CardCount = 4;
         d.writeLines(QStringLiteral("thelists.dat"), listOf(8));
         HighScoreFile::createIfMissing(d.dataFolder());
     }
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(ConcentrationWindowTest, SkillDialogOffersEvenValuesUpToTwoCardsAPairAndOpensTheGame)
 {
-    appState().WordCount = 9;
+    appState().list.WordCount = 9;
     QPointer<QWidget> chooser = new QWidget;
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->show();
@@ -93,7 +93,7 @@ TEST_F(ConcentrationWindowTest, SkillDialogOffersEvenValuesUpToTwoCardsAPairAndO
     child<QPushButton>(skill, QStringLiteral("Continuez"))->click();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(appState().CardCount, 6);
+    EXPECT_EQ(appState().concentration.CardCount, 6);
     auto* game = findWindow<Concentration>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->game().cardCount(), 6);
@@ -166,7 +166,7 @@ TEST_F(ConcentrationWindowTest, FourCardGamePlayedToEncore)
     clickCard(window, 1);
     EXPECT_EQ(feedback(window)->text(), QStringLiteral("Vous avez gagn\u00E9!"));
     EXPECT_TRUE(child(window, QStringLiteral("WinPicture"))->isVisible());
-    EXPECT_EQ(appState().Score, 4000 - 3 * 250 - 50);
+    EXPECT_EQ(appState().scores.Score, 4000 - 3 * 250 - 50);
     tick(window, 1);
     EXPECT_EQ(text(window, QStringLiteral("TimeLabel")), QStringLiteral("Temps:  5"));
     EXPECT_TRUE(child(window, QStringLiteral("Face(1)"))->isVisible());

@@ -9,10 +9,10 @@ namespace {
 void loadWords(const QStringList& french)
 {
     AppState& s = appState();
-    s.WordCount = static_cast<int>(french.size());
+    s.list.WordCount = static_cast<int>(french.size());
     for (int i = 0; i < french.size(); ++i) {
-        s.FrenchWords[i + 1] = french[i];
-        s.EnglishWords[i + 1] = french[i] + QStringLiteral(" (en)");
+        s.list.FrenchWords[i + 1] = french[i];
+        s.list.EnglishWords[i + 1] = french[i] + QStringLiteral(" (en)");
     }
 }
 
@@ -81,10 +81,10 @@ TEST(WordZapTurn, EachWordOnceThenAnyWord)
     for (double r : {0.99, 0.0, 0.99, 0.0})
         d.random.push(r);
     game.chooseWord();
-    EXPECT_EQ(s.CurrentFrench, "trois");
-    EXPECT_EQ(s.CurrentEnglish, "trois (en)");
-    EXPECT_EQ(s.AnswerSlot, 1);
-    EXPECT_EQ((QStringList{s.ChoiceWords[1], s.ChoiceWords[2], s.ChoiceWords[3], s.ChoiceWords[4], s.ChoiceWords[5]}),
+    EXPECT_EQ(s.list.CurrentFrench, "trois");
+    EXPECT_EQ(s.list.CurrentEnglish, "trois (en)");
+    EXPECT_EQ(s.choices.AnswerSlot, 1);
+    EXPECT_EQ((QStringList{s.choices.ChoiceWords[1], s.choices.ChoiceWords[2], s.choices.ChoiceWords[3], s.choices.ChoiceWords[4], s.choices.ChoiceWords[5]}),
               (QStringList{QStringLiteral("trois"), QStringLiteral("un"), QStringLiteral("un"), QStringLiteral("un"),
                            QStringLiteral("un")}));
     EXPECT_EQ(game.poolSize(), 2);
@@ -96,7 +96,7 @@ TEST(WordZapTurn, EachWordOnceThenAnyWord)
         for (double r : {0.0, 0.0, 0.99})
             d.random.push(r);
         game.chooseWord();
-        EXPECT_EQ(s.CurrentFrench, QString::fromLatin1(expected[turn])) << "turn " << turn + 2;
+        EXPECT_EQ(s.list.CurrentFrench, QString::fromLatin1(expected[turn])) << "turn " << turn + 2;
         EXPECT_EQ(game.poolSize(), poolAfter[turn]);
     }
 }
@@ -112,11 +112,11 @@ TEST(WordZapTurn, AnswerSlotAndDecoys)
         d.random.push(r);
     game.chooseWord();
     const AppState& s = appState();
-    EXPECT_EQ(s.CurrentFrench, "chat");
-    EXPECT_EQ(s.CurrentEnglish, "chat (en)");
-    EXPECT_EQ(s.AnswerSlot, 2);
+    EXPECT_EQ(s.list.CurrentFrench, "chat");
+    EXPECT_EQ(s.list.CurrentEnglish, "chat (en)");
+    EXPECT_EQ(s.choices.AnswerSlot, 2);
     // Slot 2's own decoy (oiseau) is drawn and dropped for the answer.
-    EXPECT_EQ((QStringList{s.ChoiceWords[1], s.ChoiceWords[2], s.ChoiceWords[3], s.ChoiceWords[4], s.ChoiceWords[5]}),
+    EXPECT_EQ((QStringList{s.choices.ChoiceWords[1], s.choices.ChoiceWords[2], s.choices.ChoiceWords[3], s.choices.ChoiceWords[4], s.choices.ChoiceWords[5]}),
               (QStringList{QStringLiteral("chien"), QStringLiteral("chat"), QStringLiteral("oiseau"),
                            QStringLiteral("chien"), QStringLiteral("chien")}));
     EXPECT_EQ(d.random.reseeds, 2);
@@ -144,7 +144,7 @@ TEST(WordZapTurn, ListsWithoutASecondWordHaveNoDecoys)
     WordZapGame game(appState());
     game.chooseWord();
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(appState().ChoiceWords[i], "chat");
+        EXPECT_EQ(appState().choices.ChoiceWords[i], "chat");
 }
 
 TEST(WordZapLayouts, CornersOfTheFiveLayouts)
