@@ -102,7 +102,8 @@ void ChooseList::load()
     layout();
     state.session.CurrentList.clear();
 
-    const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::readText(WordListFile::pathIn(state.session.DataFolder)).lines);
+    file_ = WordListFile::readText(WordListFile::pathIn(state.session.DataFolder));
+    const WordListFile::ListIndex index = WordListFile::readIndex(file_.lines);
     setWindowTitle(captionFor(index.wordCount, index.names.size()));
 
     QStringList names = index.names;
@@ -125,7 +126,7 @@ void ChooseList::choose()
         return;
     }
     state.session.CurrentList = name;
-    state.list.WordCount = WordListFile::countPairs(WordListFile::readText(WordListFile::pathIn(state.session.DataFolder)).lines, name);
+    LoadCurrentList(file_.lines, name, state.list);
     if (openActivityAfterChooser(state.session.ActivityName, this))
         close();
 }

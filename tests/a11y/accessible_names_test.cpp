@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "app/start_up.h"
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/about_form.h"
 #include "dialogs/choose_a_list.h"
@@ -79,6 +80,7 @@ void seed(Doubles& d)
     ASSERT_TRUE(HighScoreFile::createIfMissing(d.dataFolder()));
     AppState& s = appState();
     s.session.CurrentList = "Animaux";
+    LoadCurrentList();
     s.list.WordCount = static_cast<double>(kAnimals.size() / 2);
     s.list.CurrentFrench = "chat";
     s.list.CurrentEnglish = "cat";

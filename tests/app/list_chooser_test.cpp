@@ -2,8 +2,10 @@
 #include "app/main_menu.h"
 #include "data/app_state.h"
 #include "dialogs/choose_a_list.h"
+#include "games/hangman/hangman_window.h"
 #include "support/doubles.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +70,24 @@ TEST(ListChooser, ChoosingCountsThePairsAndStaysForAnActivityWithoutAScreen)
     EXPECT_EQ(appState().session.CurrentList, "Couleurs");
     EXPECT_EQ(appState().list.WordCount, 2);  // both choose the first list of that name
     EXPECT_EQ(findWindow<ChooseList>(), chooser);
+}
+
+TEST(ListChooser, TheGamePlaysTheListAsTheChooserReadIt)
+{
+    // The chooser hands the chosen pairs on: the game does not read the file again, so a file gone
+    // meanwhile still plays the list chosen.
+    Doubles d;
+    d.writeLines("thelists.dat", {"Couleurs", "rouge", "red", "<New List>", "Animaux", "chat", "cat", "chien", "dog"});
+    appState().session.ActivityName = "Hangman";
+    ChooseList* chooser = ChooseList::showChooser();
+    ASSERT_TRUE(QFile::remove(d.path("thelists.dat")));
+    d.random.push(ScriptedRandom::pick(2, 2));
+    chooser->findChild<QListWidget*>("TheLists")->setCurrentRow(0);  // "Animaux", sorted first
+    chooser->choose();
+    EXPECT_EQ(appState().list.WordCount, 2);
+    EXPECT_NE(findWindow<Hangman>(), nullptr);
+    EXPECT_EQ(appState().list.CurrentFrench, "chien");
+    closeAllWindows();
 }
 
 TEST(ListChooser, EmptyNameShowsTheHeyNotice)

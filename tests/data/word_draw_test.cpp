@@ -35,7 +35,7 @@ TEST_P(WordDrawCases, DrawsWithinTheBound)
     setWords(c.words);
     for (int k : c.picks)
         d.random.push(ScriptedRandom::pick(k, static_cast<int>(c.words.size())));
-    const WordDraw draw = DrawShortWord(appState(), c.maxLength, true);
+    const WordDraw draw = DrawShortWord(appState().list, c.maxLength, true);
     EXPECT_EQ(draw.found, c.found);
     EXPECT_EQ(draw.index, c.index);
     EXPECT_EQ(draw.redraws, c.redraws);
@@ -64,7 +64,7 @@ TEST(WordDraw, AnEmptyListFindsNothingInsteadOfAnEarlierListsWord)
     Doubles d;
     setWords({QStringLiteral("chat")});
     appState().list.WordCount = 0;
-    const WordDraw draw = DrawShortWord(appState(), 14, true);
+    const WordDraw draw = DrawShortWord(appState().list, 14, true);
     EXPECT_FALSE(draw.found);
     EXPECT_EQ(draw.index, 0);
 }

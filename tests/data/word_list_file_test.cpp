@@ -31,7 +31,7 @@ TEST_P(LoaderTest, LoadsThePairsOfTheNamedList)
 {
     const LoadCase& c = GetParam();
     AppState state;
-    WordListFile::storePairs(WordListFile::readPairs(c.lines, c.name), state);
+    WordListFile::storePairs(WordListFile::readPairs(c.lines, c.name), state.list);
     EXPECT_EQ(state.list.WordCount, c.wordCount) << c.what;
     for (int i = 0; i < c.french.size(); ++i) {
         EXPECT_EQ(state.list.FrenchWords[i + 1], c.french[i]) << c.what << " slot " << i + 1;
@@ -74,9 +74,9 @@ TEST(Loader, ShortListAfterLongKeepsOldSlotsAbove)
     QStringList longList{"Long"};
     for (int i = 1; i <= 10; ++i)
         longList << QStringLiteral("f%1").arg(i) << QStringLiteral("e%1").arg(i);
-    WordListFile::storePairs(WordListFile::readPairs(longList, "Long"), state);
+    WordListFile::storePairs(WordListFile::readPairs(longList, "Long"), state.list);
     const QStringList file = L({"Short", "a", "1", "b", "2", "c", "3", "<New List>", "Next"});
-    WordListFile::storePairs(WordListFile::readPairs(file, "Short"), state);
+    WordListFile::storePairs(WordListFile::readPairs(file, "Short"), state.list);
     EXPECT_EQ(state.list.WordCount, 3);
     EXPECT_EQ(state.list.FrenchWords[4], Sep);
     EXPECT_EQ(state.list.EnglishWords[4], "Next");
@@ -90,12 +90,12 @@ TEST(Loader, NeverOverflowsTheArrays)
     for (int i = 1; i <= 700; ++i)
         lines << QStringLiteral("f%1").arg(i) << QStringLiteral("e%1").arg(i);
     AppState state;
-    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state);
+    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state.list);
     EXPECT_EQ(state.list.WordCount, 600);  // the last list of the file fills every slot
     EXPECT_EQ(state.list.FrenchWords[600], "f600");
 
     lines << Sep << "After";
-    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state);
+    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state.list);
     EXPECT_EQ(state.list.WordCount, 599);  // one slot stays for the separator
     EXPECT_EQ(state.list.FrenchWords[600], Sep);
     EXPECT_EQ(state.list.EnglishWords[600], "After");

@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "platform/timer.h"
 #include "study/flashcards/flash_cards_options.h"
 #include "study/flashcards/flash_cards_window.h"
@@ -28,6 +29,7 @@ protected:
         d.writeLines(QStringLiteral("thelists.dat"), {"Verbes", "dormir", "to sleep", "avoir", "to have", "chat", "cat",
                                                       "<New List>", "Vide"});
         appState().session.CurrentList = "Verbes";
+        LoadCurrentList();
         chooser = new QWidget;
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->show();
@@ -213,6 +215,7 @@ TEST_F(FlashCards, EmptyListInRandomOrderShowsTheEndNotAnEarlierList)
 {
     appState().list.FrenchWords[1] = "reste";  // left by an earlier, longer list
     appState().session.CurrentList = "Vide";
+    LoadCurrentList();
     child<QRadioButton>(options, "OptionRandom")->click();
     Main* viewer = begin();
     ASSERT_NE(viewer, nullptr);

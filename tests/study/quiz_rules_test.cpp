@@ -39,7 +39,7 @@ TEST(QuizRules, PoolAsksEveryPairOnceThenDrawsFromTheWholeList)
 
     QSet<QString> asked;
     for (int question = 1; question <= 5; ++question) {
-        QuizRules::makeQuestion(state, pool, QuizRules::FrenchShown);
+        QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, QuizRules::FrenchShown);
         EXPECT_FALSE(asked.contains(state.list.CurrentFrench)) << "asked twice: " << state.list.CurrentFrench.toStdString();
         asked.insert(state.list.CurrentFrench);
         EXPECT_EQ(english.at(french.indexOf(state.list.CurrentFrench)), state.list.CurrentEnglish);
@@ -47,7 +47,7 @@ TEST(QuizRules, PoolAsksEveryPairOnceThenDrawsFromTheWholeList)
     EXPECT_TRUE(pool.isEmpty());
     QSet<QString> later;
     for (int question = 6; question <= 40; ++question) {
-        QuizRules::makeQuestion(state, pool, QuizRules::FrenchShown);
+        QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, QuizRules::FrenchShown);
         ASSERT_TRUE(french.contains(state.list.CurrentFrench));
         later.insert(state.list.CurrentFrench);
     }
@@ -68,7 +68,7 @@ TEST(QuizRules, AnswerSlotsHoldTheRightAnswerOnceAndNoWrongOneIsTheAskedWord)
     QuizPool pool;
     for (int direction : {QuizRules::FrenchShown, QuizRules::EnglishShown}) {
         for (int question = 0; question < 200; ++question) {
-            QuizRules::makeQuestion(state, pool, direction);
+            QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, direction);
             ASSERT_GE(state.choices.AnswerSlot, 1);
             ASSERT_LE(state.choices.AnswerSlot, 4);
             const QString right = direction == QuizRules::FrenchShown ? state.list.CurrentEnglish : state.list.CurrentFrench;
@@ -98,7 +98,7 @@ TEST(QuizRules, WrongAnswerDrawEndsWhenTheGeneratorKeepsHittingTheAskedWord)
     AppState& state = appState();
     loadPairs(state, {"un", "un", "un", "deux"}, {"one", "a", "an", "two"});
     QuizPool pool;
-    QuizRules::makeQuestion(state, pool, QuizRules::EnglishShown);
+    QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, QuizRules::EnglishShown);
     EXPECT_EQ(state.list.CurrentFrench, "un");
     EXPECT_EQ(state.choices.AnswerSlot, 1);
     EXPECT_EQ(state.choices.ChoiceWords[1], "un");
@@ -119,7 +119,7 @@ TEST(QuizRules, ListNeedsTwoDifferentFrenchWords)
     for (const Case& c : cases) {
         loadPairs(state, c.french, c.french);
         state.list.FrenchWords[c.french.size() + 1] = "left over from a longer list";
-        EXPECT_EQ(QuizRules::hasWrongAnswers(state), c.enough) << c.french.join(',').toStdString();
+        EXPECT_EQ(QuizRules::hasWrongAnswers(state.list), c.enough) << c.french.join(',').toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "ui/window_style.h"
 #include "study/quiz/quiz_options.h"
 #include "study/quiz/quiz_result.h"
@@ -29,6 +30,7 @@ protected:
         d.writeLines(QStringLiteral("thelists.dat"), {"Animaux", "le chat", "cat", "le chien", "dog", "la vache", "cow",
                                                       "<New List>", "Un seul", "le chat", "cat"});
         appState().session.CurrentList = "Animaux";
+        LoadCurrentList();
         chooser = new QWidget;
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->show();
@@ -213,6 +215,7 @@ TEST_F(QuizWindows, SilentWhenSoundIsOffAndBothDirectionsFollowTheDraw)
 TEST_F(QuizWindows, ListWithoutAWrongAnswerIsRefusedOnTheOptions)
 {
     appState().session.CurrentList = "Un seul";
+    LoadCurrentList();
     EXPECT_EQ(begin(), nullptr);
     ASSERT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(d.prompts.shown[0].text, QuizRules::TooFewWords);

@@ -8,18 +8,18 @@
 
 namespace AsteroidRules {
 
-bool ChooseAsteroidWord(AppState& state)
+bool ChooseAsteroidWord(LoadedList& list)
 {
     // An empty list would only ever draw whatever an earlier list left in slot 1.
-    if (state.list.WordCount <= 0)
+    if (list.WordCount <= 0)
         return false;
     Randomize();
     int failures = 0;
     while (failures <= 1000) {
-        const int k = static_cast<int>(state.list.WordCount * Rnd() + 1);
-        if (k >= 1 && k <= LoadedList::MaxWords && state.list.FrenchWords[k].length() <= MaxWordLength) {
-            state.list.CurrentFrench = state.list.FrenchWords[k];
-            state.list.CurrentEnglish = state.list.EnglishWords[k];
+        const int k = static_cast<int>(list.WordCount * Rnd() + 1);
+        if (k >= 1 && k <= LoadedList::MaxWords && list.FrenchWords[k].length() <= MaxWordLength) {
+            list.CurrentFrench = list.FrenchWords[k];
+            list.CurrentEnglish = list.EnglishWords[k];
             return true;
         }
         ++failures;

@@ -1,7 +1,6 @@
 #include "games/asteroids/asteroids_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
@@ -169,8 +168,7 @@ bool RockCrusher::setUpRound()
     layOut();
     for (QLabel* box : letterBoxes_)
         box->show();
-    LoadCurrentList();
-    if (!AsteroidRules::ChooseAsteroidWord(state)) {
+    if (!AsteroidRules::ChooseAsteroidWord(state.list)) {
         // Nothing to play: the message comes from its own timer, and nothing moves meanwhile.
         HaltLoop = true;
         timer1_->start();

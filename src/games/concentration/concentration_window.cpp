@@ -2,7 +2,6 @@
 
 #include "data/app_state.h"
 #include "data/high_scores.h"
-#include "data/word_list_file.h"
 #include "dialogs/high_score_form.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
@@ -188,7 +187,6 @@ void Concentration::layout()
 bool Concentration::loadAndDeal()
 {
     AppState& state = appState();
-    LoadCurrentList();
     if (state.list.WordCount < ConcentrationRules::MinPairs)
         return false;
 

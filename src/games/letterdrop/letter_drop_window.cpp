@@ -1,7 +1,6 @@
 #include "games/letterdrop/letter_drop_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
 #include "games/letterdrop/letter_drop_options.h"
@@ -123,10 +122,9 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     layoutField();
     state.scores.Score = 0;
     scoreLabel_->setText(LetterDropGame::firstScoreText());
-    LoadCurrentList();
-    if (LetterDropGame::chooseWord(state)) {
+    if (LetterDropGame::chooseWord(state.list)) {
         const QSize area = field_->size();
-        game_ = std::make_unique<LetterDropGame>(state, Twips::fromPixels(area.width()), Twips::fromPixels(area.height()));
+        game_ = std::make_unique<LetterDropGame>(state.list.CurrentFrench, state.scores, state.letterDrop, Twips::fromPixels(area.width()), Twips::fromPixels(area.height()));
         definition_->setText(QStringLiteral("Definition:  ") + state.list.CurrentEnglish);
         definition_->setVisible(state.letterDrop.ShowDefinition);
         layoutField();

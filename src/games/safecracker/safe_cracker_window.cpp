@@ -1,7 +1,6 @@
 #include "games/safecracker/safe_cracker_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
 #include "games/safecracker/safe_cracker_rules.h"
@@ -148,9 +147,8 @@ bool SafeCracker::load()
     clicks_ = 0;
     layoutControls();
 
-    LoadCurrentList();
     // Words that do not fit the row are passed over; a list whose words are all too long cannot be played.
-    const int index = SafeCrackerRules::chooseWord(state);
+    const int index = SafeCrackerRules::chooseWord(state.list);
     if (index == 0)
         return false;
     state.list.CurrentFrench = state.list.FrenchWords[index];

@@ -1,7 +1,6 @@
 #include "games/wordsearch/word_search_options.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "games/wordsearch/word_search_window.h"
 #include "games/wordsearch/word_search_rules.h"
 #include "platform/prompts.h"
@@ -137,9 +136,7 @@ bool WordSearchOptions::load()
     if (chooser_)
         chooser_->setEnabled(false);
 
-    const WordSearch::Filtered filtered = WordSearch::filterList(
-        WordListFile::read(WordListFile::pathIn(state.session.DataFolder)), state.session.CurrentList,
-        state.list.WordCount);
+    const WordSearch::Filtered filtered = WordSearch::filterList(state.list);
     for (int i = 0; i < filtered.french.size(); ++i) {
         state.list.FrenchWords[i + 1] = filtered.french.at(i);
         state.list.EnglishWords[i + 1] = filtered.english.at(i);

@@ -1,6 +1,6 @@
 #include "games/wordsearch/word_search_rules.h"
 
-#include "data/word_list_file.h"
+#include "data/app_state.h"
 #include "platform/random.h"
 
 #include <QPoint>
@@ -114,18 +114,17 @@ void fill(PuzzleGrid& grid)
 
 } // namespace
 
-Filtered filterList(const QStringList& fileLines, const QString& listName, int wordCount)
+Filtered filterList(const LoadedList& list)
 {
-    const WordListFile::Pairs pairs = WordListFile::readPairs(fileLines, listName);
     Filtered out;
-    const qsizetype n = std::min<qsizetype>(std::max(wordCount, 0), pairs.french.size());
-    for (qsizetype i = 0; i < n && out.french.size() < MaxUsableWords; ++i) {
-        QString word = pairs.french.at(i);
+    const int n = std::min(list.WordCount, LoadedList::MaxWords);
+    for (int i = 1; i <= n && out.french.size() < MaxUsableWords; ++i) {
+        QString word = list.FrenchWords[i];
         word.remove(QLatin1Char(' '));
         if (word.size() > MaxWordLength)
             continue;
         out.french.append(word);
-        out.english.append(pairs.english.at(i));
+        out.english.append(list.EnglishWords[i]);
     }
     return out;
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+struct LoadedList;
+
 // The rules of the word search, without any window: the list filter, the draw of the puzzle's words,
 // the grid generator and the selection of letters during play.
 
@@ -16,13 +18,13 @@ constexpr int BoxColumns = 20;     // boxes are numbered c + 20 r
 constexpr int MaxWordLength = 17;  // spaces removed
 constexpr int MaxUsableWords = 300;
 
-// The options screen's copy of the loader: the first `wordCount` pairs of the list, each French word
-// with its spaces removed, dropping words longer than 17 characters, keeping at most 300.
+// The words the puzzle can use: the loaded pairs, each French word with its spaces removed, dropping
+// words longer than 17 characters, keeping at most 300.
 struct Filtered {
     QStringList french;
     QStringList english;
 };
-Filtered filterList(const QStringList& fileLines, const QString& listName, int wordCount);
+Filtered filterList(const LoadedList& list);
 
 // PuzzleWordCount distinct word numbers from 1 to wordCount, drawn with the clock-seeded generator.
 QList<int> drawWords(int wordCount, int howMany);

@@ -1,7 +1,6 @@
 #include "games/wordzap/word_zap_options.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "games/wordzap/word_zap_rules.h"
 #include "games/wordzap/word_zap_window.h"
 #include "platform/navigation.h"
@@ -118,8 +117,7 @@ bool ZapOptions::eventFilter(QObject* watched, QEvent* event)
 void ZapOptions::start()
 {
     AppState& state = appState();
-    LoadCurrentList();
-    if (!WordZapGame::hasDecoys(state)) {
+    if (!WordZapGame::hasDecoys(state.list)) {
         Services::prompts().ok(QStringLiteral("Mot Zap! Options"),
                                QStringLiteral("This list needs at least two different French words to play Mot Zap. "
                                               "Please choose another list."));

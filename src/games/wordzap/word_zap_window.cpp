@@ -1,7 +1,6 @@
 #include "games/wordzap/word_zap_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "games/wordzap/word_zap_result.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
@@ -143,8 +142,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     resize(WindowStyle::screenSize());
     layoutField();
 
-    LoadCurrentList();
-    game_ = std::make_unique<WordZapGame>(state);
+    game_ = std::make_unique<WordZapGame>(state.list, state.choices);
     startTurn();
 }
 

@@ -1,7 +1,6 @@
 #include "study/flashcards/flash_cards_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
@@ -200,7 +199,6 @@ void Main::start()
     english_->clear();
     state.flashCards.CardPosition = 0;
 
-    LoadCurrentList();
     QStringList french, english;
     for (int i = 1; i <= state.list.WordCount; ++i) {
         french.append(state.list.FrenchWords[i]);

@@ -24,18 +24,18 @@ namespace {
 // A slot whose French word differs from the one asked. Drawn at random like the rest; should the
 // draws keep hitting the asked word, the next slot that differs is taken, so a list of repeated words
 // can never hold the quiz in an endless loop.
-int otherSlot(const AppState& state)
+int otherSlot(const LoadedList& list)
 {
-    const int count = state.list.WordCount;
+    const int count = list.WordCount;
     int j = 1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         j = RandomOneTo(count);
-        if (j >= 1 && j <= count && state.list.FrenchWords[j] != state.list.CurrentFrench)
+        if (j >= 1 && j <= count && list.FrenchWords[j] != list.CurrentFrench)
             return j;
     }
     for (int step = 1; step <= count; ++step) {
         const int slot = (j - 1 + step) % count + 1;
-        if (state.list.FrenchWords[slot] != state.list.CurrentFrench)
+        if (list.FrenchWords[slot] != list.CurrentFrench)
             return slot;
     }
     return std::clamp(j, 1, LoadedList::MaxWords);
@@ -59,38 +59,38 @@ QString directionsText(int direction)
                                     : QStringLiteral("Directions:  Choose the French translation of this word.");
 }
 
-bool hasWrongAnswers(const AppState& state)
+bool hasWrongAnswers(const LoadedList& list)
 {
     QSet<QString> words;
-    for (int i = 1; i <= state.list.WordCount && i <= LoadedList::MaxWords; ++i) {
-        words.insert(state.list.FrenchWords[i]);
+    for (int i = 1; i <= list.WordCount && i <= LoadedList::MaxWords; ++i) {
+        words.insert(list.FrenchWords[i]);
         if (words.size() > 1)
             return true;
     }
     return false;
 }
 
-void makeQuestion(AppState& state, QuizPool& pool, int direction)
+void makeQuestion(LoadedList& list, AnswerChoices& choices, QuizSettings& quiz, QuizPool& pool, int direction)
 {
     Randomize();
     if (!pool.isEmpty()) {
-        std::tie(state.list.CurrentFrench, state.list.CurrentEnglish) = pool.take(RandomOneTo(pool.size()));
+        std::tie(list.CurrentFrench, list.CurrentEnglish) = pool.take(RandomOneTo(pool.size()));
     } else {
-        const int k = std::clamp(RandomOneTo(state.list.WordCount), 1, LoadedList::MaxWords);
-        state.list.CurrentFrench = state.list.FrenchWords[k];
-        state.list.CurrentEnglish = state.list.EnglishWords[k];
+        const int k = std::clamp(RandomOneTo(list.WordCount), 1, LoadedList::MaxWords);
+        list.CurrentFrench = list.FrenchWords[k];
+        list.CurrentEnglish = list.EnglishWords[k];
     }
 
     Randomize();
-    state.choices.AnswerSlot = RandomOneTo(4);
+    choices.AnswerSlot = RandomOneTo(4);
     for (int i = 1; i <= 4; ++i) {
-        const int j = otherSlot(state);  // drawn for the right answer's slot too, and not used there
-        if (i == state.choices.AnswerSlot)
-            state.choices.ChoiceWords[i] = direction == FrenchShown ? state.list.CurrentEnglish : state.list.CurrentFrench;
+        const int j = otherSlot(list);  // drawn for the right answer's slot too, and not used there
+        if (i == choices.AnswerSlot)
+            choices.ChoiceWords[i] = direction == FrenchShown ? list.CurrentEnglish : list.CurrentFrench;
         else
-            state.choices.ChoiceWords[i] = direction == FrenchShown ? state.list.EnglishWords[j] : state.list.FrenchWords[j];
+            choices.ChoiceWords[i] = direction == FrenchShown ? list.EnglishWords[j] : list.FrenchWords[j];
     }
-    state.quiz.QuestionText = direction == FrenchShown ? state.list.CurrentFrench : state.list.CurrentEnglish;
+    quiz.QuestionText = direction == FrenchShown ? list.CurrentFrench : list.CurrentEnglish;
 }
 
 int percentFor(int correct, int total)

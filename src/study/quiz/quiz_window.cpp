@@ -1,7 +1,6 @@
 #include "study/quiz/quiz_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "platform/folders.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
@@ -164,10 +163,12 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     state.quiz.CorrectCount = 0;
     state.quiz.WrongCount = 0;
     state.quiz.QuestionsLeft -= 1;
-    LoadCurrentList();
-    const WordListFile::Pairs pairs =
-        WordListFile::readPairs(WordListFile::readText(WordListFile::pathIn(state.session.DataFolder)).lines, state.session.CurrentList);
-    pool_ = QuizPool(pairs.french, pairs.english);
+    QStringList french, english;
+    for (int i = 1; i <= state.list.WordCount; ++i) {
+        french.append(state.list.FrenchWords[i]);
+        english.append(state.list.EnglishWords[i]);
+    }
+    pool_ = QuizPool(french, english);
     nextQuestion();
     showCounts();
 }
@@ -215,7 +216,7 @@ void Quiz::nextQuestion()
     state.quiz.QuestionDirection = QuizRules::directionFor(state.quiz.QuizType);
     directions_->setText(QuizRules::directionsText(state.quiz.QuestionDirection));
     directions_->setAccessibleName(directions_->text());
-    QuizRules::makeQuestion(state, pool_, state.quiz.QuestionDirection);
+    QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool_, state.quiz.QuestionDirection);
     question_->setText(state.quiz.QuestionText);
     question_->setAccessibleName(state.quiz.QuestionText);
     const bool frenchQuestion = state.quiz.QuestionDirection == QuizRules::FrenchShown;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "sound/wave_mixer.h"
 #include "platform/folders.h"
 #include "support/doubles.h"
@@ -64,6 +65,7 @@ struct AsteroidFixture {
         s.asteroids.GameSoundOn = true;
         s.session.CurrentList = QStringLiteral("Animaux");
         d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Animaux"), QStringLiteral("chat"), QStringLiteral("cat")});
+        LoadCurrentList();
     }
     ~AsteroidFixture()
     {

@@ -141,7 +141,7 @@ TEST(WordChoice, TakesAShortWordAndRefusesListsWithoutOne)
     Doubles d;
     AppState& s = appState();
     s.list.WordCount = 0;
-    EXPECT_FALSE(ChooseAsteroidWord(s));  // an empty list
+    EXPECT_FALSE(ChooseAsteroidWord(s.list));  // an empty list
 
     s.list.WordCount = 2;
     s.list.FrenchWords[1] = QStringLiteral("anticonstitutionnel");
@@ -149,10 +149,10 @@ TEST(WordChoice, TakesAShortWordAndRefusesListsWithoutOne)
     s.list.EnglishWords[2] = QStringLiteral("fourteen");
     d.random.push(0.1);
     d.random.push(0.9);
-    EXPECT_TRUE(ChooseAsteroidWord(s));
+    EXPECT_TRUE(ChooseAsteroidWord(s.list));
     EXPECT_EQ(s.list.CurrentFrench, QStringLiteral("quatorze lettr"));
     EXPECT_EQ(s.list.CurrentEnglish, QStringLiteral("fourteen"));
 
     s.list.FrenchWords[2] = QStringLiteral("quinze lettres!");  // 15
-    EXPECT_FALSE(ChooseAsteroidWord(s));
+    EXPECT_FALSE(ChooseAsteroidWord(s.list));
 }

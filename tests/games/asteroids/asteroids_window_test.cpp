@@ -292,6 +292,7 @@ TEST_F(RockCrusherTest, AListWithOnlyLongWordsShowsTheMessageAndGoesBack)
 {
     d.writeLines(QStringLiteral("thelists.dat"),
                  {QStringLiteral("Animaux"), QStringLiteral("hippopotamesses"), QStringLiteral("hippos")});
+    LoadCurrentList();
     start();
     EXPECT_TRUE(game->tooLongTimer()->isEnabled());
     EXPECT_FALSE(game->mainTimer()->isEnabled());

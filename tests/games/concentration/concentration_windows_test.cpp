@@ -2,6 +2,7 @@
 #include "games/concentration/concentration_window.h"
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
 #include "platform/timer.h"
@@ -46,6 +47,7 @@ protected:
         state.session.CurrentList = QStringLiteral("Animaux");
         state.concentration.CardCount = 4;
         d.writeLines(QStringLiteral("thelists.dat"), listOf(8));
+        LoadCurrentList();
         HighScoreFile::createIfMissing(d.dataFolder());
     }
 

@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "dialogs/accent_strip.h"
 #include "dialogs/error_notice.h"
 #include "games/hangman/hangman_window.h"
@@ -26,6 +27,7 @@ void startWith(Doubles& d, const QStringList& pairs, int soundOn)
     d.writeLines(QStringLiteral("thelists.dat"), QStringList{QStringLiteral("Mots")} + pairs);
     AppState& state = appState();
     state.session.CurrentList = QStringLiteral("Mots");
+    LoadCurrentList();
     state.session.ActivityName = QStringLiteral("Hangman");
     state.session.ActivityIndex = 1;
     state.session.SoundOn = soundOn;
@@ -198,6 +200,7 @@ TEST(HangmanWindow, ListsWithNoPlayableWordShowTheNoticeAndNoGame)
         Doubles d;
         d.writeLines(QStringLiteral("thelists.dat"), QStringList{QStringLiteral("Mots")} + pairs);
         appState().session.CurrentList = QStringLiteral("Mots");
+        LoadCurrentList();
         EXPECT_EQ(Hangman::startGame(), nullptr);
         EXPECT_NE(findWindow<Error>(), nullptr);
         EXPECT_EQ(findWindow<Hangman>(), nullptr);

@@ -22,7 +22,7 @@ struct Board {
         appState().letterDrop.DropSpeed = speed;
         for (int p : draws)
             d.random.push(ScriptedRandom::pick(p, 15));
-        game = std::make_unique<LetterDropGame>(appState(), kWidth, kHeight);
+        game = std::make_unique<LetterDropGame>(appState().list.CurrentFrench, appState().scores, appState().letterDrop, kWidth, kHeight);
     }
     double centreOf(int box) const
     {
@@ -231,7 +231,7 @@ TEST(LetterDropWord, ChoiceSkipsWordsThatCannotBePlayed)
             s.list.FrenchWords[i + 1] = c.words[i];
             s.list.EnglishWords[i + 1] = QStringLiteral("meaning");
         }
-        EXPECT_EQ(LetterDropGame::chooseWord(s), c.found) << c.what;
+        EXPECT_EQ(LetterDropGame::chooseWord(s.list), c.found) << c.what;
         if (c.found) {
             EXPECT_EQ(s.list.CurrentFrench, c.word) << c.what;
         }
@@ -253,7 +253,7 @@ TEST(LetterDropWord, LongWordsAreDrawnAgainUpToTwiceTheListLength)
         // Four draws of the long word, then the short one.
         for (double r : {0.1, 0.1, 0.1, 0.1, 0.9})
             d.random.push(r);
-        EXPECT_TRUE(LetterDropGame::chooseWord(appState()));
+        EXPECT_TRUE(LetterDropGame::chooseWord(appState().list));
         EXPECT_EQ(appState().list.CurrentFrench, "OUI");
         EXPECT_EQ(appState().list.CurrentEnglish, "yes");
         EXPECT_EQ(d.random.reseeds, 5);
@@ -262,7 +262,7 @@ TEST(LetterDropWord, LongWordsAreDrawnAgainUpToTwiceTheListLength)
         Doubles d;
         load();
         d.random.push(0.1);  // the long word every time
-        EXPECT_FALSE(LetterDropGame::chooseWord(appState()));
+        EXPECT_FALSE(LetterDropGame::chooseWord(appState().list));
         EXPECT_EQ(d.random.reseeds, 6);
     }
 }

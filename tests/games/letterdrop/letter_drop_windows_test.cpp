@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
@@ -44,6 +45,7 @@ struct LetterDropFixture : ::testing::Test {
         s.session.ActivityIndex = 5;
         s.session.ActivityName = QStringLiteral("Letter Drop");
         s.session.CurrentList = QStringLiteral("Mots");
+        LoadCurrentList();
         s.session.SoundOn = 1;
     }
 
@@ -187,6 +189,7 @@ TEST_F(LetterDropFixture, MissesSoundAndTheSoundItemSilencesThem)
 TEST_F(LetterDropFixture, ListOfLongWordsShowsTheNoticeAndGoesBackToTheMenu)
 {
     appState().session.CurrentList = QStringLiteral("Longs");
+    LoadCurrentList();
     appState().session.SoundOn = 0;
     LetterFall* window = LetterFall::showGame();
     EXPECT_FALSE(window->hasWord());

@@ -59,7 +59,7 @@ TEST(SafeCrackerChoice, SkipsWordsThatDoNotFitAndGivesUpAfterTheBound)
     state.list.FrenchWords[3] = QString(20, QLatin1Char('y'));
     for (int k : {1, 2, 3})
         d.random.push(ScriptedRandom::pick(k, 3));
-    EXPECT_EQ(SafeCrackerRules::chooseWord(state), 3);
+    EXPECT_EQ(SafeCrackerRules::chooseWord(state.list), 3);
 
     // Only words too long for the row: the first draw and 2 x WordCount redraws, then none.
     Doubles again;
@@ -69,10 +69,10 @@ TEST(SafeCrackerChoice, SkipsWordsThatDoNotFitAndGivesUpAfterTheBound)
     for (int i = 0; i < 5; ++i)
         again.random.push(ScriptedRandom::pick(1 + i % 2, 2));
     again.random.push(0.99);  // would be word 2 again
-    EXPECT_EQ(SafeCrackerRules::chooseWord(state), 0);
+    EXPECT_EQ(SafeCrackerRules::chooseWord(state.list), 0);
 
     state.list.WordCount = 0;
-    EXPECT_EQ(SafeCrackerRules::chooseWord(state), 0);
+    EXPECT_EQ(SafeCrackerRules::chooseWord(state.list), 0);
 }
 
 TEST(SafeCrackerChoice, WhenTheDrawsMissTheListIsSearchedBeforeGivingUp)
@@ -97,7 +97,7 @@ TEST(SafeCrackerChoice, WhenTheDrawsMissTheListIsSearchedBeforeGivingUp)
         for (int i = 0; i < c.words.size(); ++i)
             state.list.FrenchWords[i + 1] = c.words.at(i);
         d.random.push(0.0);
-        const int index = SafeCrackerRules::chooseWord(state);
+        const int index = SafeCrackerRules::chooseWord(state.list);
         EXPECT_EQ(index, c.expected);
     }
 }

@@ -1,6 +1,7 @@
 #include "games/safecracker/safe_cracker_window.h"
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
@@ -26,6 +27,7 @@ protected:
                      {QStringLiteral("Animaux"), QStringLiteral("chat"), QStringLiteral("cat"), QStringLiteral("<New List>"),
                       QStringLiteral("Longs"), QStringLiteral("anticonstitutionnellement"), QStringLiteral("very"),
                       QStringLiteral("intergouvernementalisation"), QStringLiteral("very")});
+        LoadCurrentList();
         HighScoreFile::createIfMissing(d.dataFolder());
     }
 
@@ -137,6 +139,7 @@ TEST_F(SafeCrackerWindowTest, ScrambleThatSpellsTheWordNeedsTwoClicksOnOneDial)
 TEST_F(SafeCrackerWindowTest, ListWithoutAWordThatFitsShowsError)
 {
     appState().session.CurrentList = QStringLiteral("Longs");
+    LoadCurrentList();
     EXPECT_EQ(SafeCracker::openGame(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_NE(findWindow<Error>(), nullptr);
@@ -148,6 +151,7 @@ TEST_F(SafeCrackerWindowTest, AListOfOneLetterWordsIsPlayedNotCalledTooLong)
     d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Lettres"), QStringLiteral("a"), QStringLiteral("has"),
                                                   QStringLiteral("y"), QStringLiteral("there")});
     appState().session.CurrentList = QStringLiteral("Lettres");
+    LoadCurrentList();
     QPointer<SafeCracker> window = SafeCracker::openGame();
     QCoreApplication::processEvents();
     ASSERT_FALSE(window.isNull());

@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/give_hint.h"
@@ -26,6 +27,7 @@ void startWith(Doubles& d, std::initializer_list<int> positions)
     ASSERT_TRUE(HighScoreFile::createIfMissing(d.dataFolder()));
     AppState& state = appState();
     state.session.CurrentList = QStringLiteral("Animaux");
+    LoadCurrentList();
     state.session.ActivityName = QStringLiteral("Scramble");
     state.session.ActivityIndex = 2;
     d.random.push(ScriptedRandom::pick(1, 1));
@@ -141,6 +143,7 @@ TEST(ScrambleWindow, ListsWithNoPlayableWordShowTheNoticeAndNoGame)
         Doubles d;
         d.writeLines(QStringLiteral("thelists.dat"), QStringList{QStringLiteral("Mots")} + pairs);
         appState().session.CurrentList = QStringLiteral("Mots");
+        LoadCurrentList();
         EXPECT_EQ(Scramble::startTurn(), nullptr);
         EXPECT_NE(findWindow<Error>(), nullptr);
         EXPECT_EQ(findWindow<Scramble>(), nullptr);

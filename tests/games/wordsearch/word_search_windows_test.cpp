@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "dialogs/high_score_form.h"
 #include "games/wordsearch/word_search_window.h"
 #include "games/wordsearch/word_search_options.h"
@@ -24,7 +25,7 @@ void writeList(Doubles& d, int words)
         lines << QString::fromLatin1(sample[i]) << QStringLiteral("en%1").arg(i);
     d.writeLines("thelists.dat", lines);
     appState().session.CurrentList = "Mots";
-    appState().list.WordCount = words;
+    LoadCurrentList();
 }
 
 TEST(WordSearchOptions, TooFewWordsAreRefusedAndTheBarFollowsTheList)

@@ -19,7 +19,7 @@ void loadWords(const QStringList& french)
 TEST(WordZapScore, TextsAndVerdicts)
 {
     Doubles d;
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     EXPECT_EQ(WordZapGame::firstScoreText(), "Score:  0000");
     game.hit();
     EXPECT_EQ(game.scoreText(), "Score:  50");
@@ -45,7 +45,7 @@ TEST(WordZapScore, TextsAndVerdicts)
 TEST(WordZapClock, TargetsVanishInOrderEveryThirdTickAndTheFifthLosesTheTurn)
 {
     Doubles d;
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     for (int turn = 0; turn < 2; ++turn) {
         game.startTurn();
         for (int tick = 1; tick <= 15; ++tick) {
@@ -59,7 +59,7 @@ TEST(WordZapClock, TargetsVanishInOrderEveryThirdTickAndTheFifthLosesTheTurn)
 TEST(WordZapClock, GameMinute)
 {
     Doubles d;
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     EXPECT_EQ(WordZapGame::firstTimeText(), "Time:   60");
     EXPECT_FALSE(game.secondPassed());
     EXPECT_EQ(game.timeText(), "Temps:   59");
@@ -73,7 +73,7 @@ TEST(WordZapTurn, EachWordOnceThenAnyWord)
 {
     Doubles d;
     loadWords({QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     const AppState& s = appState();
 
     // The last word of the pool, the answer in slot 1; the first decoy drawn is the answer itself,
@@ -105,7 +105,7 @@ TEST(WordZapTurn, AnswerSlotAndDecoys)
 {
     Doubles d;
     loadWords({QStringLiteral("chat"), QStringLiteral("chien"), QStringLiteral("chat"), QStringLiteral("oiseau")});
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     // Word 1 (chat); the answer in slot 2; decoy draws: chat (again), chien, chat (again), oiseau,
     // oiseau, chien, chien.
     for (double r : {0.0, ScriptedRandom::pick(2, 5), 0.0, 0.3, 0.6, 0.9, 0.9, 0.3, 0.3})
@@ -137,11 +137,11 @@ TEST(WordZapTurn, ListsWithoutASecondWordHaveNoDecoys)
     };
     for (const auto& c : cases) {
         loadWords(c.words);
-        EXPECT_EQ(WordZapGame::hasDecoys(appState()), c.decoys) << qPrintable(c.words.join(QLatin1Char(',')));
+        EXPECT_EQ(WordZapGame::hasDecoys(appState().list), c.decoys) << qPrintable(c.words.join(QLatin1Char(',')));
     }
     // Even so, a turn on such a list ends: the answer fills every slot.
     loadWords({QStringLiteral("chat"), QStringLiteral("chat")});
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     game.chooseWord();
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(appState().choices.ChoiceWords[i], "chat");

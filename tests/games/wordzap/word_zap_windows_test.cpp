@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
 #include "games/wordzap/word_zap_window.h"
@@ -37,6 +38,7 @@ struct ZapFixture : ::testing::Test {
         s.session.ActivityIndex = 6;
         s.session.ActivityName = QStringLiteral("Word Zap");
         s.session.CurrentList = QStringLiteral("Animaux");
+        LoadCurrentList();
         s.session.SoundOn = 1;
         s.wordZap.GameSpeed = 650;
         s.wordZap.GameSoundOn = true;
@@ -49,6 +51,7 @@ TEST_F(ZapFixture, OptionsStartTheGameOrRefuseAListWithoutDecoys)
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->show();
     appState().session.CurrentList = QStringLiteral("Un seul");
+    LoadCurrentList();
     auto* options = ZapOptions::showOptions(chooser);
     EXPECT_EQ(options->windowTitle(), "Mot Zap! Options");
     auto* speed = child<QScrollBar>(options, "SpeedBar");
@@ -66,6 +69,7 @@ TEST_F(ZapFixture, OptionsStartTheGameOrRefuseAListWithoutDecoys)
     EXPECT_TRUE(options->isVisible());
 
     appState().session.CurrentList = QStringLiteral("Animaux");
+    LoadCurrentList();
     d.random.push(0.0);
     d.random.push(0.5);
     QTest::mouseClick(child(options, "Command1"), Qt::LeftButton);
