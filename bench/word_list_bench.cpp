@@ -101,11 +101,11 @@ BENCHMARK(ChooserNamesAndCounts)->Unit(benchmark::kMillisecond);
 void LoadLastList(benchmark::State& state)
 {
     AppState& app = appState();
-    app.DataFolder = largeFile().folder.path();
-    app.CurrentList = largeFile().lastName;
+    app.session.DataFolder = largeFile().folder.path();
+    app.session.CurrentList = largeFile().lastName;
     for (auto _ : state) {
         LoadCurrentList();
-        if (app.WordCount != kPairs)
+        if (app.list.WordCount != kPairs)
             state.SkipWithError("wrong number of pairs loaded");
     }
 }

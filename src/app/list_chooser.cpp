@@ -100,9 +100,10 @@ void ChooseList::load()
     AppState& state = appState();
     resize(WindowStyle::screenSize());
     layout();
-    state.CurrentList.clear();
+    state.session.CurrentList.clear();
 
-    const WordListFile::ListIndex index = WordListFile::readIndex(WordListFile::readText(state.ListsPath).lines);
+    file_ = WordListFile::readText(WordListFile::pathIn(state.session.DataFolder));
+    const WordListFile::ListIndex index = WordListFile::readIndex(file_.lines);
     setWindowTitle(captionFor(index.wordCount, index.names.size()));
 
     QStringList names = index.names;
@@ -124,8 +125,8 @@ void ChooseList::choose()
         Services::prompts().beep();
         return;
     }
-    state.CurrentList = name;
-    state.WordCount = WordListFile::countPairs(WordListFile::readText(state.ListsPath).lines, name);
-    if (openActivityAfterChooser(state.ActivityName, this))
+    state.session.CurrentList = name;
+    LoadCurrentList(file_.lines, name, state.list);
+    if (openActivityAfterChooser(state.session.ActivityName, this))
         close();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "data/word_list_file.h"
+
 #include <QWidget>
 
 class QListWidget;
 
 // "Choisissez une liste de mots": every list name of thelists.dat, sorted, with the counts of words
-// and lists in the caption. Choosing a list sets CurrentList and WordCount and opens the activity's
-// next screen.
+// and lists in the caption. Choosing a list sets CurrentList, loads its pairs into the LoadedList from
+// the file as the chooser read it, and opens the activity's next screen: the file is read once on the
+// way to a game.
 class ChooseList : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +29,7 @@ private:
     void load();
     void layout();
 
+    WordListFile::Text file_;  // thelists.dat as read when the chooser opened
     QListWidget* theLists_ = nullptr;
     QWidget* title_ = nullptr;
     QWidget* line_ = nullptr;

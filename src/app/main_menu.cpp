@@ -9,7 +9,6 @@
 #include "data/word_list_file.h"
 #include "dialogs/about_form.h"
 #include "platform/data_lock.h"
-#include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -105,7 +104,7 @@ First::First(QWidget* parent) : CloseAwareWindow(parent)
     musicTimer_ = new Timer(this, 1, false);
     musicTimer_->setObjectName(QStringLiteral("MusicTimer"));
     connect(musicTimer_, &Timer::timeout, this, [this] {
-        if (appState().SoundOn == 1)
+        if (appState().session.SoundOn == 1)
             StartMenuMusic();
         musicTimer_->stop();
     });
@@ -222,29 +221,27 @@ void First::load()
 
     // The working folder cannot be named once it was deleted: the name it had is kept, to say so.
     const QString working = QDir::currentPath();
-    if (!working.isEmpty() || state.DataFolder.isEmpty())
-        state.DataFolder = working;
-    for (const QString& problem : DataFolderCheck::problems(state.DataFolder))
+    if (!working.isEmpty() || state.session.DataFolder.isEmpty())
+        state.session.DataFolder = working;
+    for (const QString& problem : DataFolderCheck::problems(state.session.DataFolder))
         Services::tellOnce(QStringLiteral("Parlevo"), problem);
-    SettingsFile::ensureExists(state.DataFolder);
-    state.SoundOn = SettingsFile::readSoundOn(state.DataFolder);
+    SettingsFile::ensureExists(state.session.DataFolder);
+    state.session.SoundOn = SettingsFile::readSoundOn(state.session.DataFolder);
 
     // A missing or empty list file counts as one holding no lists; a list named "No Lists" is a list.
-    noLists_->setVisible(WordListFile::fileHoldsNoList(WordListFile::pathIn(state.DataFolder)));
+    noLists_->setVisible(WordListFile::fileHoldsNoList(WordListFile::pathIn(state.session.DataFolder)));
 
     QString error;
     bool created = true;
     // A folder that is gone was reported above; the scores have nowhere to go.
-    if (QFileInfo(state.DataFolder).isDir()) {
-        DataLock lock(state.DataFolder);
-        created = HighScoreFile::createIfMissing(state.DataFolder, &error);
+    if (QFileInfo(state.session.DataFolder).isDir()) {
+        DataLock lock(state.session.DataFolder);
+        created = HighScoreFile::createIfMissing(state.session.DataFolder, &error);
     }
     if (!created)
         Services::tellOnce(QStringLiteral("Parlevo"), error);
 
-    state.ListsPath = WordListFile::pathIn(state.DataFolder);
-
-    const auto switches = TextFile::readLines(SwitchFile::pathIn(Folders::workingFolder())).value_or(QStringList{});
+    const auto switches = TextFile::readLines(SwitchFile::pathIn(state.session.DataFolder)).value_or(QStringList{});
     const auto hidden = SwitchFile::readHidden(switches);
     for (int i = 0; i < 10; ++i)
         tiles_[i]->setVisible(!hidden[i]);
@@ -255,8 +252,8 @@ void First::load()
 void First::tileClicked(int tile)
 {
     AppState& state = appState();
-    state.ActivityIndex = tile;
-    state.ActivityName = QString::fromUtf8(ActivityTable.at(tile).activityName);
+    state.session.ActivityIndex = tile;
+    state.session.ActivityName = QString::fromUtf8(ActivityTable.at(tile).activityName);
     ChooseList::showChooser();
     closeFromCode();
 }

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-WordDraw DrawShortWord(const AppState& state, int maxLength, bool reseedEachDraw)
+WordDraw DrawShortWord(const LoadedList& list, int maxLength, bool reseedEachDraw)
 {
     WordDraw draw;
-    const int count = state.WordCount;
-    if (count <= 0 || count > AppState::MaxWords)
+    const int count = list.WordCount;
+    if (count <= 0 || count > LoadedList::MaxWords)
         return draw;
 
     auto drawOnce = [&] {
@@ -19,7 +19,7 @@ WordDraw DrawShortWord(const AppState& state, int maxLength, bool reseedEachDraw
     };
     const int limit = 2 * count;
     drawOnce();
-    while (state.FrenchWords[draw.index].size() > maxLength && draw.redraws <= limit) {
+    while (list.FrenchWords[draw.index].size() > maxLength && draw.redraws <= limit) {
         drawOnce();
         ++draw.redraws;
     }

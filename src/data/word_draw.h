@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct AppState;
+struct LoadedList;
 
 // Draws a word of the loaded list (slots 1 to WordCount) that is short enough for a game. A long word
 // is drawn again; after 2 x WordCount + 1 extra draws the game gives up, even when that last draw was
@@ -15,4 +15,4 @@ struct WordDraw {
 };
 
 // `reseedEachDraw`: re-seed the generator from the clock before every draw, as some games do.
-WordDraw DrawShortWord(const AppState& state, int maxLength, bool reseedEachDraw);
+WordDraw DrawShortWord(const LoadedList& list, int maxLength, bool reseedEachDraw);

@@ -9,6 +9,7 @@
 namespace WordListFile {
 
 QString pathIn(const QString& folder) { return Folders::inFolder(folder, FileName); }
+QString backupPathIn(const QString& folder) { return Folders::inFolder(folder, BackupFileName); }
 
 QStringList read(const QString& path) { return TextFile::readLines(path).value_or(QStringList{}); }
 
@@ -138,18 +139,18 @@ int countPairs(const LineViews& lines, const QString& name)
     return static_cast<int>(readPairs(lines, name).french.size());
 }
 
-void storePairs(const Pairs& pairs, AppState& state)
+void storePairs(const Pairs& pairs, LoadedList& list)
 {
-    const int n = static_cast<int>(std::min<qsizetype>(pairs.french.size(), AppState::MaxWords));
+    const int n = static_cast<int>(std::min<qsizetype>(pairs.french.size(), LoadedList::MaxWords));
     for (int i = 0; i < n; ++i) {
-        state.FrenchWords[i + 1] = pairs.french.at(i);
-        state.EnglishWords[i + 1] = pairs.english.at(i);
+        list.FrenchWords[i + 1] = pairs.french.at(i);
+        list.EnglishWords[i + 1] = pairs.english.at(i);
     }
-    if (pairs.followedBySeparator && n < AppState::MaxWords) {
-        state.FrenchWords[n + 1] = Separator;
-        state.EnglishWords[n + 1] = pairs.nextName;
+    if (pairs.followedBySeparator && n < LoadedList::MaxWords) {
+        list.FrenchWords[n + 1] = Separator;
+        list.EnglishWords[n + 1] = pairs.nextName;
     }
-    state.WordCount = n;
+    list.WordCount = n;
 }
 
 bool holdsNoList(const QStringList& lines)
@@ -198,9 +199,14 @@ QList<int> nameLines(const QStringList& lines) { return nameLines(viewsOf(lines)
 
 } // namespace WordListFile
 
+void LoadCurrentList(const WordListFile::LineViews& lines, const QString& name, LoadedList& list)
+{
+    WordListFile::storePairs(WordListFile::readPairs(lines, name), list);
+}
+
 void LoadCurrentList()
 {
     AppState& state = appState();
-    const WordListFile::Text file = WordListFile::readText(WordListFile::pathIn(state.DataFolder));
-    WordListFile::storePairs(WordListFile::readPairs(file.lines, state.CurrentList), state);
+    const WordListFile::Text file = WordListFile::readText(WordListFile::pathIn(state.session.DataFolder));
+    LoadCurrentList(file.lines, state.session.CurrentList, state.list);
 }

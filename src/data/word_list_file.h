@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <limits>
 
-struct AppState;
+struct LoadedList;
 
 // thelists.dat: a sequence of lists. Line 1 is the first list's name (or the single line "No Lists");
 // after a name come its pairs, a French line then an English line; a line "<New List>" ends a list and
@@ -14,6 +14,7 @@ namespace WordListFile {
 inline const QString Separator = QStringLiteral("<New List>");
 inline const QString NoLists = QStringLiteral("No Lists");
 inline const QString FileName = QStringLiteral("thelists.dat");
+inline const QString BackupFileName = QStringLiteral("thelists.bak");  // the teacher's one backup copy
 
 // The longest line taken as a list name. A longer one (a file that is not a word list, or one big line)
 // is left out of every list of names, so no screen lays out megabytes of text; the screens that
@@ -23,7 +24,10 @@ constexpr int MaxNameLength = 500;
 // the 600 slots of their arrays.
 constexpr int AllPairs = std::numeric_limits<int>::max();
 
+// The data folder's list file and its backup copy. Every screen reaches them through these, with the
+// session's DataFolder.
 QString pathIn(const QString& folder);
+QString backupPathIn(const QString& folder);
 
 // The file's lines; a missing or unreadable file reads as no lines at all.
 QStringList read(const QString& path);
@@ -80,7 +84,7 @@ int countPairs(const QStringList& lines, const QString& name);
 // Stores pairs into slots 1..n of FrenchWords and EnglishWords and sets WordCount, leaving the slots
 // above alone except that, when a separator followed the list, slot n + 1 holds "<New List>" and the
 // next list's name, as the line-by-line loader always left them.
-void storePairs(const Pairs& pairs, AppState& state);
+void storePairs(const Pairs& pairs, LoadedList& list);
 
 // Whether the file's lines hold no list at all: exactly the single line "No Lists" (a list of that
 // name with pairs is a list like any other), no lines, or nothing but blank lines and separators.
@@ -96,5 +100,8 @@ QList<int> nameLines(const QStringList& lines);
 
 } // namespace WordListFile
 
-// Loads the pairs of CurrentList from DataFolder/thelists.dat into the word arrays and WordCount.
+// Loads the pairs of the list `name` from the file's lines into the word slots and WordCount: the
+// chooser does it from the file as it read it, and the activities play what it loaded.
+void LoadCurrentList(const WordListFile::LineViews& lines, const QString& name, LoadedList& list);
+// The same for CurrentList, reading DataFolder/thelists.dat (tests set an activity up with it).
 void LoadCurrentList();

@@ -12,7 +12,7 @@ GiveHint::GiveHint(QWidget* parent) : QWidget(parent, Qt::Dialog)
     WindowStyle::makeFixedDialog(this, QStringLiteral("Aide:"), 5400, 2700);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
 
-    hint_ = new QLabel(appState().CurrentEnglish, this);
+    hint_ = new QLabel(appState().list.CurrentEnglish, this);
     hint_->setObjectName(QStringLiteral("HintLabel"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);

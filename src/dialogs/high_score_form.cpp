@@ -46,7 +46,7 @@ HighScoreForm::HighScoreForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     WindowStyle::addBackgroundPicture(this, QStringLiteral("parlevo-flashy.jpg"));
 
     const AppState& state = appState();
-    Controls::label(this, QStringLiteral("Title"), titleFor(state.ActivityName),
+    Controls::label(this, QStringLiteral("Title"), titleFor(state.session.ActivityName),
                     Controls::Look()
                         .withFont(WindowStyle::serif(20.25, true, true))
                         .withColour(0x000000FF)
@@ -60,7 +60,7 @@ HighScoreForm::HighScoreForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     Controls::label(this, QStringLiteral("HeadingName"), QStringLiteral("Nom"), heading.at({2100, 840, 1500, 330}));
     Controls::label(this, QStringLiteral("HeadingScore"), QStringLiteral("Score"), heading.at({3900, 840, 2000, 330}));
 
-    const HighScoreRecord record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
+    const HighScoreRecord record = HighScoreFile::read(state.session.DataFolder, state.session.ActivityIndex);
     const Controls::Look place =
         Controls::Look().withFont(WindowStyle::serif(15.75)).withColour(0x000000FF).aligned(Qt::AlignCenter);
     const Controls::Look initials = place.withColour(0x00C00000);
@@ -94,7 +94,7 @@ HighScoreForm* HighScoreForm::showTable()
 
 void HighScoreForm::ok()
 {
-    const auto action = okActions().value(appState().ActivityName);
+    const auto action = okActions().value(appState().session.ActivityName);
     closingByOk_ = true;
     if (action)
         action();
@@ -113,7 +113,7 @@ void HighScoreForm::closeEvent(QCloseEvent* event)
 bool InsertHighScore(std::int32_t score, const QString& promptStart, const QString& emptyInitials)
 {
     AppState& state = appState();
-    HighScoreRecord record = HighScoreFile::read(state.DataFolder, state.ActivityIndex);
+    HighScoreRecord record = HighScoreFile::read(state.session.DataFolder, state.session.ActivityIndex);
     const int place = record.placeFor(score);
     if (place == 0)
         return false;
@@ -127,14 +127,14 @@ bool InsertHighScore(std::int32_t score, const QString& promptStart, const QStri
     // Another copy of the program may have written the table while the initials were typed: the score
     // is placed again against what the file holds now.
     QString error;
-    if (HighScoreFile::insertScore(state.DataFolder, state.ActivityIndex, score, initials, &record, &error) == 0) {
+    if (HighScoreFile::insertScore(state.session.DataFolder, state.session.ActivityIndex, score, initials, &record, &error) == 0) {
         if (error.isEmpty())
             return false;
         Services::prompts().ok(QStringLiteral("Parlevo"), error);
     }
     for (int k = 0; k <= HighScoreRecord::Entries; ++k) {
-        state.HighNames[k] = record.name(k);
-        state.HighScores[k] = record.score(k);
+        state.scores.HighNames[k] = record.name(k);
+        state.scores.HighScores[k] = record.score(k);
     }
     HighScoreForm::showTable();
     return true;

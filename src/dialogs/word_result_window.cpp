@@ -56,11 +56,11 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
     const QFont big = WindowStyle::serif(18, true);
     Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Le mot \u00E9tait"),
                     plain.at({left, top, width, 330}));
-    Controls::label(this, QStringLiteral("Label3"), state.CurrentFrench,
+    Controls::label(this, QStringLiteral("Label3"), state.list.CurrentFrench,
                     line(big, 0x00A45500).at({left, top + 330, width, 520}));
     Controls::label(this, QStringLiteral("Label4"), QStringLiteral("ce qui signifie"),
                     plain.at({left, top + 900, width, 330}));
-    Controls::label(this, QStringLiteral("Label5"), state.CurrentEnglish,
+    Controls::label(this, QStringLiteral("Label5"), state.list.CurrentEnglish,
                     line(big, 0x00573519).at({left, top + 1230, width, 520}));
     top += 1830;
     if (!look.timeLine.isEmpty()) {
@@ -93,8 +93,8 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
     WindowStyle::stayInFront(this, false, std::move(stayInFrontWhile));
 
     // The word is heard as it is shown, when sound is on.
-    if (state.SoundOn == 1)
-        SpeakFrench(state.CurrentFrench);
+    if (state.session.SoundOn == 1)
+        SpeakFrench(state.list.CurrentFrench);
 }
 
 void WordResultWindow::finish(const std::function<void()>& next)

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The program folder holds the executable and its images/ and sounds/ subfolders. Data files live in
-// DataFolder (AppState), the working directory taken when the main menu loads.
+// the session's DataFolder, the working directory taken when the main menu loads.
 namespace Folders {
 
 QString programFolder();

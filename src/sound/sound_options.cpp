@@ -76,7 +76,7 @@ SoundOptions::SoundOptions(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(saveButton, &QPushButton::clicked, this, &SoundOptions::save);
 
     // Anything but "Sound Off" leaves the ON option selected.
-    const QStringList lines = SettingsFile::readAll(appState().DataFolder);
+    const QStringList lines = SettingsFile::readAll(appState().session.DataFolder);
     on_->setChecked(true);
     if (lines.size() >= 3 && lines.at(2) == SettingsFile::SoundOffText)
         off_->setChecked(true);
@@ -102,7 +102,7 @@ void SoundOptions::save()
         SettingsFile::setLine(lines, 3, text);
         SettingsFile::setSpeaksFrench(lines, speak);
     };
-    if (!SettingsFile::rewrite(appState().DataFolder, change, &error)) {
+    if (!SettingsFile::rewrite(appState().session.DataFolder, change, &error)) {
         Services::prompts().ok(QStringLiteral("Sound Options"), error);
         return;
     }

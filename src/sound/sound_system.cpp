@@ -22,7 +22,7 @@ void setSound(SoundSystem* s) { installed.install(s); }
 
 void PlayEffect(const QString& fileName) { Services::sound().playEffect(fileName); }
 
-bool SpeakingFrench() { return SettingsFile::readSpeaksFrench(appState().DataFolder); }
+bool SpeakingFrench() { return SettingsFile::readSpeaksFrench(appState().session.DataFolder); }
 
 void SpeakFrench(const QString& french)
 {

@@ -16,7 +16,7 @@ ChangeListName::ChangeListName(QWidget* opener) : QWidget(nullptr, Qt::Dialog), 
 
     theName_ = TeacherControls::box(this, QStringLiteral("TheName"), QStringLiteral("list name"), 240, 240, 4320, 390,
                                     WordListFile::MaxNameLength);
-    theName_->setText(appState().CurrentList);
+    theName_->setText(appState().session.CurrentList);
     connect(theName_, &QLineEdit::returnPressed, this, &ChangeListName::confirm);
 
     auto* cancel = TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 840, 900);
@@ -42,9 +42,9 @@ void ChangeListName::confirm()
     // A list without a name cannot be told from the line before it when the file is read again.
     if (!TeacherControls::acceptListName(name))
         return;
-    state.EditListName = name;
-    state.CurrentList = name;
-    state.NewListName = name;
+    state.teacher.EditListName = name;
+    state.session.CurrentList = name;
+    state.teacher.NewListName = name;
     emit nameChosen(name);
     close();
 }

@@ -44,7 +44,7 @@ ChangePassword::ChangePassword(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(secondOk_, &QPushButton::clicked, this, &QWidget::close);
     secondOk_->hide();
 
-    appState().StoredPassword = SettingsFile::readLine(appState().DataFolder, 1);
+    appState().teacher.StoredPassword = SettingsFile::readLine(appState().session.DataFolder, 1);
 
     WindowStyle::closeWhenOtherWindowActivates(this);
 }
@@ -102,7 +102,7 @@ void ChangePassword::confirm()
     AppState& state = appState();
     const QString oldPassword = text1_[0]->text();
     const QString newPassword = text1_[1]->text();
-    const bool oldOk = !asksOldPassword_ || (!oldPassword.isEmpty() && PasswordStore::matchesExactly(state.StoredPassword, oldPassword));
+    const bool oldOk = !asksOldPassword_ || (!oldPassword.isEmpty() && PasswordStore::matchesExactly(state.teacher.StoredPassword, oldPassword));
     if (!oldOk || newPassword.isEmpty() || text1_[2]->text().isEmpty() || text1_[2]->text() != newPassword) {
         refuse();
         return;
@@ -117,11 +117,11 @@ void ChangePassword::confirm()
                                                              "short of memory). The password was not changed."));
         return;
     }
-    if (!SettingsFile::rewriteLine(state.DataFolder, 1, stored, &error)) {
+    if (!SettingsFile::rewriteLine(state.session.DataFolder, 1, stored, &error)) {
         Services::prompts().ok(windowTitle(), error);
         return;
     }
-    state.StoredPassword = stored;
+    state.teacher.StoredPassword = stored;
 
     for (QWidget* w : {static_cast<QWidget*>(ok_), static_cast<QWidget*>(cancel_)})
         w->hide();

@@ -54,7 +54,7 @@ void CreateList::confirm()
         Services::prompts().beep();
     if (!TeacherControls::acceptListName(newName_->text()))
         return;
-    appState().NewListName = newName_->text();
+    appState().teacher.NewListName = newName_->text();
     closeFromCode();
     MakeNewList::showWindow();
 }

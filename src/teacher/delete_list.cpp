@@ -51,7 +51,7 @@ DeleteList::DeleteList(QWidget* parent) : CloseAwareWindow(parent)
     connect(no_, &QPushButton::clicked, this, &DeleteList::no);
     showQuestion(false);
 
-    data_ = WordListFile::read(WordListFile::pathIn(appState().DataFolder));
+    data_ = WordListFile::read(WordListFile::pathIn(appState().session.DataFolder));
     const WordListFile::ListIndex index = WordListFile::readIndex(data_);
     theLists_->addItems(index.names);
     if (const QString message = WordListFile::longNamesMessage(index); !message.isEmpty())
@@ -95,12 +95,12 @@ void DeleteList::yes()
     if (row < 0)
         return;
     const QString name = theLists_->item(row)->text();
-    const QString path = WordListFile::pathIn(appState().DataFolder);
+    const QString path = WordListFile::pathIn(appState().session.DataFolder);
 
     QString error;
     bool found = false;
     QStringList after;
-    const bool ok = ListFileEdits::rewriteFile(appState().DataFolder, path, [&](const QStringList& lines) -> std::optional<QStringList> {
+    const bool ok = ListFileEdits::rewriteFile(appState().session.DataFolder, path, [&](const QStringList& lines) -> std::optional<QStringList> {
         // While the file is as this window read it, the selected row names exactly one block, even
         // when two lists share a name; a file changed meanwhile is searched by name.
         const QList<int> nameLines = WordListFile::nameLines(data_);

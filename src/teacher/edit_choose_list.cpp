@@ -21,7 +21,7 @@ EditChooseList::Purpose editing()
 {
     return {QStringLiteral("EditChooseList"), QStringLiteral("View/Edit Vocabulary List"),
             QStringLiteral("Choose a List to View or Edit"), [](const QString& name, QWidget*) {
-                appState().CurrentList = name;
+                appState().session.CurrentList = name;
                 EditList::showEditor();
                 return true;
             }};
@@ -60,7 +60,7 @@ EditChooseList::EditChooseList(Purpose purpose, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &EditChooseList::confirm);
 
     // A file holding no list gives an empty box; a list that is named "No Lists" is shown like any other.
-    const QStringList lines = WordListFile::read(WordListFile::pathIn(appState().DataFolder));
+    const QStringList lines = WordListFile::read(WordListFile::pathIn(appState().session.DataFolder));
     const WordListFile::ListIndex index = WordListFile::readIndex(lines);
     QStringList names = WordListFile::holdsNoList(lines) ? QStringList{} : index.names;
     FrenchCollation::sort(names);

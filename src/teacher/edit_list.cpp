@@ -30,7 +30,7 @@ EditList::EditList(QWidget* parent) : CloseAwareWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("EditList"));
-    TeacherControls::setUp(this, state.CurrentList, 8400, 6000, TeacherControls::Frame::Window);
+    TeacherControls::setUp(this, state.session.CurrentList, 8400, 6000, TeacherControls::Frame::Window);
 
     toolbar_ = TeacherControls::listToolbar(this, QStringLiteral("Cancel"), QStringLiteral("Quit without saving changes"),
                                             {[this] { addWord(); }, [this] { deleteWord(); }, [this] { editWord(); },
@@ -56,14 +56,12 @@ EditList::EditList(QWidget* parent) : CloseAwareWindow(parent)
     connect(listen_, &QPushButton::clicked, this, &EditList::listen);
     listen_->setEnabled(false);  // until a word is selected
 
-    state.EditListName = state.CurrentList;
-    state.AddPending = 0;
-    state.EditPending = 0;
-    openedListName_ = state.CurrentList;
+    state.teacher.EditListName = state.session.CurrentList;
+    openedListName_ = state.session.CurrentList;
 
     // The list's own block: its name line, never a word line of an earlier list with the same text,
     // so what is shown is what saving replaces.
-    const QStringList lines = WordListFile::read(state.ListsPath);
+    const QStringList lines = WordListFile::read(WordListFile::pathIn(state.session.DataFolder));
     const int nameLine = ListFileEdits::findNameLine(lines, openedListName_);
     // Every pair of it: the activities' 600 slots do not bound what the teacher keeps.
     if (nameLine >= 0) {
@@ -71,7 +69,7 @@ EditList::EditList(QWidget* parent) : CloseAwareWindow(parent)
         wordList_->addItems(pairs.french);
         defList_ = pairs.english;
     }
-    state.WordCount = wordList_->count();
+    state.list.WordCount = wordList_->count();
     refreshTotal();
     if (wordList_->count() > 0)
         wordList_->setCurrentRow(0);
@@ -102,7 +100,7 @@ void EditList::select(int row)
     if (wordList_->currentRow() != row)
         wordList_->setCurrentRow(row);
     defLabel_->setText(defList_.at(row));
-    appState().SelectedWordIndex = row;
+    appState().teacher.SelectedWordIndex = row;
 }
 
 void EditList::listen()
@@ -113,7 +111,7 @@ void EditList::listen()
 
 void EditList::refreshTotal()
 {
-    totalLabel_->setText(QStringLiteral("Total Words In This List: ") + signSpaced(appState().WordCount));
+    totalLabel_->setText(QStringLiteral("Total Words In This List: ") + signSpaced(appState().list.WordCount));
     totalLabel_->setAccessibleName(totalLabel_->text());
 }
 
@@ -123,33 +121,30 @@ bool EditList::hasSelection() const
     return item && item->isSelected();
 }
 
-void EditList::collectResults()
+void EditList::collectResults() { setWindowTitle(appState().teacher.EditListName); }
+
+void EditList::replacePair(int row, const QString& french, const QString& english)
 {
-    AppState& state = appState();
-    if (state.EditPending == 1) {
-        const int k = state.SelectedWordIndex;
-        if (k >= 0 && k < defList_.size()) {
-            wordList_->item(k)->setText(state.CurrentFrench);
-            defList_[k] = state.CurrentEnglish;
-            select(k);
-        }
-        state.EditPending = 0;
-    }
-    setWindowTitle(state.EditListName);
-    if (state.AddPending == 1) {
-        wordList_->addItem(state.CurrentFrench);
-        defList_.append(state.CurrentEnglish);
-        state.WordCount = wordList_->count();
-        refreshTotal();
-        select(wordList_->count() - 1);
-        state.AddPending = 0;
-    }
+    if (row < 0 || row >= defList_.size())
+        return;
+    wordList_->item(row)->setText(french);
+    defList_[row] = english;
+    select(row);
+}
+
+void EditList::appendPair(const QString& french, const QString& english)
+{
+    wordList_->addItem(french);
+    defList_.append(english);
+    appState().list.WordCount = wordList_->count();
+    refreshTotal();
+    select(wordList_->count() - 1);
 }
 
 void EditList::addWord()
 {
-    appState().AddPending = 0;
     auto* dialog = new AddWord(this);
+    connect(dialog, &WordPairDialog::pairGiven, this, &EditList::appendPair);
     dialog->show();
     dialog->activateWindow();
 }
@@ -161,9 +156,9 @@ void EditList::deleteWord()
         Services::prompts().ok(HeyTitle, QStringLiteral("You must first choose a word to delete from the list below."));
         return;
     }
-    state.CurrentFrench = wordList_->currentItem()->text();
+    const QString french = wordList_->currentItem()->text();
     if (!Services::prompts().yes(QStringLiteral("Confirm Delete"),
-                                 QStringLiteral("Are you sure you want to delete the word ") + state.CurrentFrench + QLatin1Char('?')))
+                                 QStringLiteral("Are you sure you want to delete the word ") + french + QLatin1Char('?')))
         return;
     const int k = wordList_->currentRow();
     {
@@ -171,7 +166,7 @@ void EditList::deleteWord()
         delete wordList_->takeItem(k);
     }
     defList_.removeAt(k);
-    state.WordCount = wordList_->count();
+    state.list.WordCount = wordList_->count();
     if (k < wordList_->count())
         select(k);
     else if (wordList_->count() > 0)
@@ -188,17 +183,18 @@ void EditList::editWord()
         Services::prompts().ok(HeyTitle, QStringLiteral("You need to choose a word to edit from the list below."));
         return;
     }
-    state.SelectedWordIndex = wordList_->currentRow();
-    state.CurrentFrench = wordList_->currentItem()->text();
-    state.CurrentEnglish = defList_.at(state.SelectedWordIndex);
-    auto* dialog = new EditWord(this);
+    const int row = wordList_->currentRow();
+    state.teacher.SelectedWordIndex = row;
+    auto* dialog = new EditWord(wordList_->currentItem()->text(), defList_.at(row), this);
+    connect(dialog, &WordPairDialog::pairGiven, this,
+            [this, row](const QString& french, const QString& english) { replacePair(row, french, english); });
     dialog->show();
     dialog->activateWindow();
 }
 
 void EditList::rename()
 {
-    appState().CurrentList = windowTitle();
+    appState().session.CurrentList = windowTitle();
     ChangeListName::showDialog(this);
 }
 
@@ -235,8 +231,8 @@ void EditList::save()
 
     QString error;
     bool found = false;
-    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [&](QStringList lines) {
-        auto result = ListFileEdits::saveEditedList(std::move(lines), openedListName_, state.EditListName, french, defList_);
+    const bool saved = ListFileEdits::rewriteFile(state.session.DataFolder, WordListFile::pathIn(state.session.DataFolder), [&](QStringList lines) {
+        auto result = ListFileEdits::saveEditedList(std::move(lines), openedListName_, state.teacher.EditListName, french, defList_);
         found = result.found;
         return std::optional(result.lines);
     }, &error);

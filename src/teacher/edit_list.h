@@ -36,8 +36,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // What the add, edit and rename dialogs handed over, taken in when the editor is active again.
+    // The name the rename dialog left, taken in when the editor is active again.
     void collectResults();
+    // What the add and edit dialogs hand back.
+    void appendPair(const QString& french, const QString& english);
+    void replacePair(int row, const QString& french, const QString& english);
     void select(int row);
     void refreshTotal();
     bool hasSelection() const;

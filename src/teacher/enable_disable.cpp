@@ -1,8 +1,8 @@
 #include "teacher/enable_disable.h"
 
 #include "data/activity_table.h"
+#include "data/app_state.h"
 #include "data/settings_file.h"
-#include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
@@ -27,7 +27,7 @@ EnableDisable::EnableDisable(QWidget* manager, QWidget* parent) : QWidget(parent
     WindowStyle::setTextColour(heading, TeacherControls::Ink);
 
     const auto offered = SwitchFile::readOffered(
-        TextFile::readLines(SwitchFile::pathIn(Folders::workingFolder())).value_or(QStringList{}));
+        TextFile::readLines(SwitchFile::pathIn(appState().session.DataFolder)).value_or(QStringList{}));
     for (int i = 0; i < 10; ++i) {
         const double left = i < 5 ? 600 : 3900;
         const double top = 840 + (i % 5) * 540;
@@ -66,7 +66,7 @@ bool EnableDisable::save()
     for (int i = 0; i < SwitchFile::Activities; ++i)
         offered[i] = actCheck_[i]->isChecked();
     QString error;
-    if (TextFile::writeLines(SwitchFile::pathIn(Folders::workingFolder()), SwitchFile::linesFor(offered), &error))
+    if (TextFile::writeLines(SwitchFile::pathIn(appState().session.DataFolder), SwitchFile::linesFor(offered), &error))
         return true;
     Services::prompts().ok(windowTitle(), error);
     return false;

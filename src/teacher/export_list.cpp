@@ -35,7 +35,7 @@ void showChooser()
 bool exportList(const QString& name, QWidget* owner)
 {
     const WordListFile::Pairs pairs = WordListFile::readPairs(
-        WordListFile::read(WordListFile::pathIn(appState().DataFolder)), name, WordListFile::AllPairs);
+        WordListFile::read(WordListFile::pathIn(appState().session.DataFolder)), name, WordListFile::AllPairs);
     const QStringList filters{QStringLiteral("Spreadsheet, CSV (*.csv)"),
                               QStringLiteral("Vocabulary file, KVTML (*.kvtml)")};
     int filter = 0;

@@ -51,7 +51,7 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     setObjectName(QStringLiteral("ImportPreview"));
     TeacherControls::setUp(this, Caption, 8400, 6600);
     setWindowModality(Qt::ApplicationModal);
-    fileLines_ = WordListFile::read(appState().ListsPath);
+    fileLines_ = WordListFile::read(WordListFile::pathIn(appState().session.DataFolder));
 
     const QString fileName = QFileInfo(path_).fileName();
     auto* file = TeacherControls::label(this, QStringLiteral("File: ") + fileName, QStringLiteral("FileName"), 240, 120,
@@ -185,7 +185,9 @@ void ImportPreview::import()
     if (!TeacherControls::acceptListName(listName_->text()))
         return;
     const AppState& state = appState();
-    const ImportList::Outcome outcome = ImportList::appendToFile(state.DataFolder, state.ListsPath, source_, choice());
+    const QString& folder = state.session.DataFolder;
+    const ImportList::Outcome outcome =
+        ImportList::appendToFile(folder, WordListFile::pathIn(folder), source_, choice());
     if (!outcome.written) {
         Services::prompts().ok(Caption, outcome.error, this);
         return;

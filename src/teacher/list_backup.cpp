@@ -2,7 +2,6 @@
 
 #include "data/word_list_file.h"
 #include "platform/data_lock.h"
-#include "platform/folders.h"
 #include "platform/text_file.h"
 
 namespace ListBackup {
@@ -21,12 +20,12 @@ Outcome copy(const QString& folder, const QString& from, const QString& to, QStr
 
 Outcome backup(const QString& folder, QString* error)
 {
-    return copy(folder, Folders::inFolder(folder, WordListFile::FileName), Folders::inFolder(folder, FileName), error);
+    return copy(folder, WordListFile::pathIn(folder), WordListFile::backupPathIn(folder), error);
 }
 
-Outcome restore(const QString& folder, const QString& listsPath, QString* error)
+Outcome restore(const QString& folder, QString* error)
 {
-    return copy(folder, Folders::inFolder(folder, FileName), listsPath, error);
+    return copy(folder, WordListFile::backupPathIn(folder), WordListFile::pathIn(folder), error);
 }
 
 } // namespace ListBackup

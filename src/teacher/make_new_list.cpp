@@ -2,6 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/high_scores.h"
+#include "data/word_list_file.h"
 #include "dialogs/accent_strip.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
@@ -24,7 +25,7 @@ MakeNewList::MakeNewList(QWidget* parent) : CloseAwareWindow(parent)
 {
     AppState& state = appState();
     setObjectName(QStringLiteral("MakeNewList"));
-    TeacherControls::setUp(this, state.NewListName, 8160, 6900, TeacherControls::Frame::Window);
+    TeacherControls::setUp(this, state.teacher.NewListName, 8160, 6900, TeacherControls::Frame::Window);
 
     toolbar_ = TeacherControls::listToolbar(this, QStringLiteral("Quit"), QStringLiteral("Quit"),
                                             {[this] { addWord(); }, [this] { deleteWord(); }, [this] { editWord(); },
@@ -74,8 +75,8 @@ MakeNewList::MakeNewList(QWidget* parent) : CloseAwareWindow(parent)
         theWord_->setFocus();
     });
 
-    state.CurrentList = state.NewListName;
-    tempList_.append(state.NewListName);
+    state.session.CurrentList = state.teacher.NewListName;
+    tempList_.append(state.teacher.NewListName);
     refreshLabels();
 }
 
@@ -153,11 +154,11 @@ void MakeNewList::editWord()
 void MakeNewList::rename()
 {
     AppState& state = appState();
-    state.ActivityName = QStringLiteral("create");
-    state.CurrentList = windowTitle();
+    state.session.ActivityName = QStringLiteral("create");
+    state.session.CurrentList = windowTitle();
     ChangeListName* dialog = ChangeListName::showDialog(this);
     connect(dialog, &ChangeListName::nameChosen, this, [this](const QString& name) {
-        if (appState().ActivityName != QLatin1String("create"))
+        if (appState().session.ActivityName != QLatin1String("create"))
             return;
         setWindowTitle(name);
         tempList_.first() = name;
@@ -192,7 +193,7 @@ void MakeNewList::save()
 {
     const AppState& state = appState();
     QString error;
-    const bool saved = ListFileEdits::rewriteFile(state.DataFolder, state.ListsPath, [this](QStringList lines) {
+    const bool saved = ListFileEdits::rewriteFile(state.session.DataFolder, WordListFile::pathIn(state.session.DataFolder), [this](QStringList lines) {
         return std::optional(ListFileEdits::appendNewList(std::move(lines), tempList_));
     }, &error);
     if (!saved) {

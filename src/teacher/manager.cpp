@@ -150,7 +150,7 @@ void Manager::backup()
         return;
     }
     QString error;
-    switch (ListBackup::backup(Folders::workingFolder(), &error)) {
+    switch (ListBackup::backup(appState().session.DataFolder, &error)) {
     case ListBackup::Outcome::Done:
         prompts.ok(QStringLiteral("Backup Complete"), QStringLiteral("Backup successful."));
         break;
@@ -173,7 +173,7 @@ void Manager::restore()
         return;
     }
     QString error;
-    switch (ListBackup::restore(Folders::workingFolder(), appState().ListsPath, &error)) {
+    switch (ListBackup::restore(appState().session.DataFolder, &error)) {
     case ListBackup::Outcome::Done:
         prompts.ok(QStringLiteral("Restore Complete"), QStringLiteral("Restore successful."));
         break;
@@ -189,5 +189,5 @@ void Manager::restore()
 void Manager::clearHighScores()
 {
     if (Services::prompts().yes(QStringLiteral("Are you sure?"), QStringLiteral("Clear High Score Tables?")))
-        HighScoreFile::remove(Folders::workingFolder());
+        HighScoreFile::remove(appState().session.DataFolder);
 }

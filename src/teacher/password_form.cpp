@@ -42,7 +42,7 @@ PasswordForm::PasswordForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* ok = TeacherControls::button(this, QStringLiteral("OK"), QStringLiteral("OK"), 2760, 1620);
     connect(ok, &QPushButton::clicked, this, &PasswordForm::confirm);
 
-    stored_ = TeacherAccess::readStoredPassword(appState().DataFolder);
+    stored_ = TeacherAccess::readStoredPassword(appState().session.DataFolder);
 }
 
 PasswordForm* PasswordForm::showGate(std::function<void()> closeMainMenu)
@@ -87,7 +87,7 @@ void PasswordForm::confirm()
     // A hash an older version wrote is replaced by today's stronger one while the password is at hand.
     // Should the file not be writable, the old line goes on working, so nothing needs saying.
     if (const auto line = PasswordStore::upgraded(stored_.line, typed))
-        SettingsFile::rewriteLine(appState().DataFolder, 1, *line);
+        SettingsFile::rewriteLine(appState().session.DataFolder, 1, *line);
     Manager::showManager();
     if (closeMainMenu_)
         closeMainMenu_();

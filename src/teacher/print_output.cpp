@@ -56,7 +56,7 @@ bool toPdf(QWidget* owner, const QString& caption, const QString& fileName, cons
 
 WordListFile::Pairs pairsOf(const QString& name)
 {
-    return WordListFile::readPairs(WordListFile::read(WordListFile::pathIn(appState().DataFolder)), name,
+    return WordListFile::readPairs(WordListFile::read(WordListFile::pathIn(appState().session.DataFolder)), name,
                                    WordListFile::AllPairs);
 }
 

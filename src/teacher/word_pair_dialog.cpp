@@ -1,6 +1,5 @@
 #include "teacher/word_pair_dialog.h"
 
-#include "data/app_state.h"
 #include "dialogs/accent_strip.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -44,7 +43,7 @@ WordPairDialog::WordPairDialog(const Texts& texts, QWidget* editor) : QWidget(nu
 void WordPairDialog::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    // Hand the activation back to the editor, which then collects what was handed over.
+    // Hand the activation back to the editor.
     if (editor_) {
         editor_->raise();
         editor_->activateWindow();
@@ -57,9 +56,6 @@ AddWord::AddWord(QWidget* editor)
                       QStringLiteral("Add Word"), 360},
                      editor)
 {
-    AppState& state = appState();
-    state.CurrentFrench.clear();
-    state.CurrentEnglish.clear();
     connect(english_, &QLineEdit::returnPressed, this, &AddWord::confirm);
 }
 
@@ -69,27 +65,21 @@ void AddWord::confirm()
         Services::prompts().beep();
         return;
     }
-    AppState& state = appState();
-    state.CurrentFrench = french_->text();
-    state.CurrentEnglish = english_->text();
-    state.AddPending = 1;
+    emit pairGiven(french_->text(), english_->text());
     close();
 }
 
-EditWord::EditWord(QWidget* editor)
+EditWord::EditWord(const QString& french, const QString& english, QWidget* editor)
     : WordPairDialog({QStringLiteral("EditWord"), QStringLiteral("Edit"), QStringLiteral("French:"), QStringLiteral("English:"),
                       QStringLiteral("TheWord"), QStringLiteral("TheMeaning"), QStringLiteral("Done"), 720},
                      editor)
 {
-    french_->setText(appState().CurrentFrench);
-    english_->setText(appState().CurrentEnglish);
+    french_->setText(french);
+    english_->setText(english);
 }
 
 void EditWord::confirm()
 {
-    AppState& state = appState();
-    state.CurrentFrench = french_->text();
-    state.CurrentEnglish = english_->text();
-    state.EditPending = 1;
+    emit pairGiven(french_->text(), english_->text());
     close();
 }

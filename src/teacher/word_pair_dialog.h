@@ -6,8 +6,7 @@
 class QLineEdit;
 
 // The two small dialogs of the list editor that collect a pair: `AddWord` and `EditWord`. Each hands
-// its result over through CurrentFrench, CurrentEnglish and a pending flag, and closes; the editor
-// collects the result when it is active again. Both close with nothing handed over when another
+// its result to the editor by pairGiven, then closes. Both close with nothing handed over when another
 // window of the program becomes active.
 class WordPairDialog : public QWidget {
     Q_OBJECT
@@ -19,6 +18,9 @@ public:
     WordPairDialog(const Texts& texts, QWidget* editor);
 
     virtual void confirm() = 0;
+
+signals:
+    void pairGiven(const QString& french, const QString& english);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,6 +44,6 @@ public:
 class EditWord : public WordPairDialog {
     Q_OBJECT
 public:
-    explicit EditWord(QWidget* editor);
+    EditWord(const QString& french, const QString& english, QWidget* editor);
     void confirm() override;
 };

@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "app/start_up.h"
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/about_form.h"
 #include "dialogs/choose_a_list.h"
@@ -78,15 +79,16 @@ void seed(Doubles& d)
     d.writeLines("parlevo.dat", {"Secret", "x", "Sound On"});
     ASSERT_TRUE(HighScoreFile::createIfMissing(d.dataFolder()));
     AppState& s = appState();
-    s.CurrentList = "Animaux";
-    s.WordCount = static_cast<double>(kAnimals.size() / 2);
-    s.CurrentFrench = "chat";
-    s.CurrentEnglish = "cat";
-    s.NewListName = "Nouvelle";
-    s.SoundOn = 1;
-    s.GameSoundOn = false;  // the asteroid game then opens no mixer
-    s.ShowEnglish = true;
-    s.CardCount = 4;
+    s.session.CurrentList = "Animaux";
+    LoadCurrentList();
+    s.list.WordCount = static_cast<double>(kAnimals.size() / 2);
+    s.list.CurrentFrench = "chat";
+    s.list.CurrentEnglish = "cat";
+    s.teacher.NewListName = "Nouvelle";
+    s.session.SoundOn = 1;
+    s.asteroids.GameSoundOn = false;  // the asteroid game then opens no mixer
+    s.asteroids.ShowEnglish = true;
+    s.concentration.CardCount = 4;
     // Varied draws, so that every game that draws until it finds something new finds it.
     std::mt19937 gen(7);
     std::uniform_real_distribution<double> unit(0.0, 0.999);
@@ -96,8 +98,8 @@ void seed(Doubles& d)
 
 void activity(int index, const char* name)
 {
-    appState().ActivityIndex = index;
-    appState().ActivityName = QString::fromLatin1(name);
+    appState().session.ActivityIndex = index;
+    appState().session.ActivityName = QString::fromLatin1(name);
 }
 
 void settle()
@@ -110,7 +112,7 @@ void settle()
 QWidget* chooser()
 {
     QWidget* window = ChooseList::showChooser();
-    appState().CurrentList = "Animaux";
+    appState().session.CurrentList = "Animaux";
     return window;
 }
 
@@ -154,7 +156,7 @@ const Screen kScreens[] = {
     {"EditChooseList", "EditChooseList", [] { EditChooseList::showChooser(); }},
     {"EditList", "EditList", [] { EditList::showEditor(); }},
     {"AddWord", "AddWord", [] { (new AddWord(EditList::showEditor()))->show(); }},
-    {"EditWord", "EditWord", [] { (new EditWord(EditList::showEditor()))->show(); }},
+    {"EditWord", "EditWord", [] { (new EditWord("chat", "cat", EditList::showEditor()))->show(); }},
     {"ChangeListName", "ChangeListName", [] { ChangeListName::showDialog(EditList::showEditor()); }},
     {"ChangePassword", "ChangePassword", [] { ChangePassword::showDialog(); }},
     {"DeleteList", "DeleteList", [] { DeleteList::showWindow(); }},

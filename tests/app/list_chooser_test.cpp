@@ -2,8 +2,10 @@
 #include "app/main_menu.h"
 #include "data/app_state.h"
 #include "dialogs/choose_a_list.h"
+#include "games/hangman/hangman_window.h"
 #include "support/doubles.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -29,7 +31,7 @@ TEST(ListChooser, CaptionCountsAndSortedNames)
     EXPECT_EQ(chooser->windowTitle(), "Choisissez une liste de mots (4 words available in 4 vocabulary lists.)");
     EXPECT_EQ(shownNames(chooser), (QStringList{"animaux", "Bateaux", "Couleurs", QString::fromUtf8("Été")}));
     EXPECT_EQ(chooser->findChild<QListWidget*>("TheLists")->currentRow(), 0);
-    EXPECT_TRUE(appState().CurrentList.isEmpty());
+    EXPECT_TRUE(appState().session.CurrentList.isEmpty());
 }
 
 TEST(ListChooser, OddLineAndNoLists)
@@ -42,8 +44,8 @@ TEST(ListChooser, OddLineAndNoLists)
     ChooseList* chooser = ChooseList::showChooser();
     EXPECT_EQ(chooser->windowTitle(), "Choisissez une liste de mots (0 words available in 1 vocabulary lists.)");
     chooser->choose();
-    EXPECT_EQ(appState().CurrentList, "No Lists");
-    EXPECT_EQ(appState().WordCount, 0);
+    EXPECT_EQ(appState().session.CurrentList, "No Lists");
+    EXPECT_EQ(appState().list.WordCount, 0);
 }
 
 TEST(ListChooser, OverlongLinesAreNotShownAsNames)
@@ -61,13 +63,31 @@ TEST(ListChooser, ChoosingCountsThePairsAndStaysForAnActivityWithoutAScreen)
 {
     Doubles d;
     d.writeLines("thelists.dat", {"Couleurs", "rouge", "red", "bleu", "blue", "<New List>", "Couleurs", "vert", "green"});
-    appState().ActivityName = "Nothing here";
+    appState().session.ActivityName = "Nothing here";
     ChooseList* chooser = ChooseList::showChooser();
     chooser->findChild<QListWidget*>("TheLists")->setCurrentRow(1);  // the second of two alike names
     QTest::mouseClick(chooser->findChild<QPushButton*>("Commencent"), Qt::LeftButton);
-    EXPECT_EQ(appState().CurrentList, "Couleurs");
-    EXPECT_EQ(appState().WordCount, 2);  // both choose the first list of that name
+    EXPECT_EQ(appState().session.CurrentList, "Couleurs");
+    EXPECT_EQ(appState().list.WordCount, 2);  // both choose the first list of that name
     EXPECT_EQ(findWindow<ChooseList>(), chooser);
+}
+
+TEST(ListChooser, TheGamePlaysTheListAsTheChooserReadIt)
+{
+    // The chooser hands the chosen pairs on: the game does not read the file again, so a file gone
+    // meanwhile still plays the list chosen.
+    Doubles d;
+    d.writeLines("thelists.dat", {"Couleurs", "rouge", "red", "<New List>", "Animaux", "chat", "cat", "chien", "dog"});
+    appState().session.ActivityName = "Hangman";
+    ChooseList* chooser = ChooseList::showChooser();
+    ASSERT_TRUE(QFile::remove(d.path("thelists.dat")));
+    d.random.push(ScriptedRandom::pick(2, 2));
+    chooser->findChild<QListWidget*>("TheLists")->setCurrentRow(0);  // "Animaux", sorted first
+    chooser->choose();
+    EXPECT_EQ(appState().list.WordCount, 2);
+    EXPECT_NE(findWindow<Hangman>(), nullptr);
+    EXPECT_EQ(appState().list.CurrentFrench, "chien");
+    closeAllWindows();
 }
 
 TEST(ListChooser, EmptyNameShowsTheHeyNotice)

@@ -42,9 +42,8 @@ TEST(MainMenu, LoadReadsTheDataFolderFilesAndHidesSwitchedOffTiles)
     First* menu = First::showMainMenu();
 
     EXPECT_EQ(menu->windowTitle(), "Parlevo!");
-    EXPECT_EQ(appState().DataFolder, d.dataFolder());
-    EXPECT_EQ(appState().ListsPath, d.path("thelists.dat"));
-    EXPECT_EQ(appState().SoundOn, 1);
+    EXPECT_EQ(appState().session.DataFolder, d.dataFolder());
+    EXPECT_EQ(appState().session.SoundOn, 1);
     EXPECT_EQ(d.readFile("highscores.dat").size(), 1100);
     EXPECT_TRUE(menu->findChild<QLabel*>("NoLists")->isVisible());
     for (int i = 0; i < 10; ++i)
@@ -114,8 +113,8 @@ TEST(MainMenu, TileClickRecordsTheActivityAndOpensTheChooser)
     First* menu = First::showMainMenu();
     QTest::mouseClick(tileCaption(menu, 9), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(appState().ActivityIndex, 9);
-    EXPECT_EQ(appState().ActivityName, "Asteroid Blast");
+    EXPECT_EQ(appState().session.ActivityIndex, 9);
+    EXPECT_EQ(appState().session.ActivityName, "Asteroid Blast");
     EXPECT_NE(findWindow<ChooseList>(), nullptr);
     EXPECT_EQ(findWindow<First>(), nullptr);
     EXPECT_TRUE(d.sound.calls.contains("close music"));
@@ -173,8 +172,8 @@ TEST(ProgramNavigation, OpensTheMenuTheChooserAndTheTopTen)
     program.showListChooser();
     EXPECT_NE(findWindow<ChooseList>(), nullptr);
 
-    appState().ActivityIndex = 4;
-    appState().ActivityName = "Safe Cracker";
+    appState().session.ActivityIndex = 4;
+    appState().session.ActivityName = "Safe Cracker";
     d.prompts.type(QStringLiteral("Zo\u00E9"));
     EXPECT_TRUE(program.insertHighScore(900, QStringLiteral("Bravo! You placed number "), QString()));
     EXPECT_EQ(d.prompts.shown.back().text, "Bravo! You placed number 1 in the high score records! Enter your initials.");

@@ -25,7 +25,7 @@ TEST(MainMenuOnAWideScreen, TheSizeBoxOpensOverTheShownMenuAndTheMusicFollowsThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         d.writeLines("parlevo.dat", {"pw", "x", c.setting});
-        appState().SoundOn = c.soundOn;
+        appState().session.SoundOn = c.soundOn;
         d.sound.calls.clear();
         d.prompts.shown.clear();
         First* menu = nullptr;

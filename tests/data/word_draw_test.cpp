@@ -10,8 +10,8 @@ void setWords(const QStringList& words)
 {
     AppState& state = appState();
     for (int i = 0; i < words.size(); ++i)
-        state.FrenchWords[i + 1] = words[i];
-    state.WordCount = static_cast<int>(words.size());
+        state.list.FrenchWords[i + 1] = words[i];
+    state.list.WordCount = static_cast<int>(words.size());
 }
 
 struct Case {
@@ -35,7 +35,7 @@ TEST_P(WordDrawCases, DrawsWithinTheBound)
     setWords(c.words);
     for (int k : c.picks)
         d.random.push(ScriptedRandom::pick(k, static_cast<int>(c.words.size())));
-    const WordDraw draw = DrawShortWord(appState(), c.maxLength, true);
+    const WordDraw draw = DrawShortWord(appState().list, c.maxLength, true);
     EXPECT_EQ(draw.found, c.found);
     EXPECT_EQ(draw.index, c.index);
     EXPECT_EQ(draw.redraws, c.redraws);
@@ -63,8 +63,8 @@ TEST(WordDraw, AnEmptyListFindsNothingInsteadOfAnEarlierListsWord)
 {
     Doubles d;
     setWords({QStringLiteral("chat")});
-    appState().WordCount = 0;
-    const WordDraw draw = DrawShortWord(appState(), 14, true);
+    appState().list.WordCount = 0;
+    const WordDraw draw = DrawShortWord(appState().list, 14, true);
     EXPECT_FALSE(draw.found);
     EXPECT_EQ(draw.index, 0);
 }

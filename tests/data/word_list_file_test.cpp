@@ -31,11 +31,11 @@ TEST_P(LoaderTest, LoadsThePairsOfTheNamedList)
 {
     const LoadCase& c = GetParam();
     AppState state;
-    WordListFile::storePairs(WordListFile::readPairs(c.lines, c.name), state);
-    EXPECT_EQ(state.WordCount, c.wordCount) << c.what;
+    WordListFile::storePairs(WordListFile::readPairs(c.lines, c.name), state.list);
+    EXPECT_EQ(state.list.WordCount, c.wordCount) << c.what;
     for (int i = 0; i < c.french.size(); ++i) {
-        EXPECT_EQ(state.FrenchWords[i + 1], c.french[i]) << c.what << " slot " << i + 1;
-        EXPECT_EQ(state.EnglishWords[i + 1], c.english[i]) << c.what << " slot " << i + 1;
+        EXPECT_EQ(state.list.FrenchWords[i + 1], c.french[i]) << c.what << " slot " << i + 1;
+        EXPECT_EQ(state.list.EnglishWords[i + 1], c.english[i]) << c.what << " slot " << i + 1;
     }
 }
 
@@ -74,14 +74,14 @@ TEST(Loader, ShortListAfterLongKeepsOldSlotsAbove)
     QStringList longList{"Long"};
     for (int i = 1; i <= 10; ++i)
         longList << QStringLiteral("f%1").arg(i) << QStringLiteral("e%1").arg(i);
-    WordListFile::storePairs(WordListFile::readPairs(longList, "Long"), state);
+    WordListFile::storePairs(WordListFile::readPairs(longList, "Long"), state.list);
     const QStringList file = L({"Short", "a", "1", "b", "2", "c", "3", "<New List>", "Next"});
-    WordListFile::storePairs(WordListFile::readPairs(file, "Short"), state);
-    EXPECT_EQ(state.WordCount, 3);
-    EXPECT_EQ(state.FrenchWords[4], Sep);
-    EXPECT_EQ(state.EnglishWords[4], "Next");
-    EXPECT_EQ(state.FrenchWords[5], "f5");
-    EXPECT_EQ(state.FrenchWords[10], "f10");
+    WordListFile::storePairs(WordListFile::readPairs(file, "Short"), state.list);
+    EXPECT_EQ(state.list.WordCount, 3);
+    EXPECT_EQ(state.list.FrenchWords[4], Sep);
+    EXPECT_EQ(state.list.EnglishWords[4], "Next");
+    EXPECT_EQ(state.list.FrenchWords[5], "f5");
+    EXPECT_EQ(state.list.FrenchWords[10], "f10");
 }
 
 TEST(Loader, NeverOverflowsTheArrays)
@@ -90,15 +90,15 @@ TEST(Loader, NeverOverflowsTheArrays)
     for (int i = 1; i <= 700; ++i)
         lines << QStringLiteral("f%1").arg(i) << QStringLiteral("e%1").arg(i);
     AppState state;
-    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state);
-    EXPECT_EQ(state.WordCount, 600);  // the last list of the file fills every slot
-    EXPECT_EQ(state.FrenchWords[600], "f600");
+    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state.list);
+    EXPECT_EQ(state.list.WordCount, 600);  // the last list of the file fills every slot
+    EXPECT_EQ(state.list.FrenchWords[600], "f600");
 
     lines << Sep << "After";
-    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state);
-    EXPECT_EQ(state.WordCount, 599);  // one slot stays for the separator
-    EXPECT_EQ(state.FrenchWords[600], Sep);
-    EXPECT_EQ(state.EnglishWords[600], "After");
+    WordListFile::storePairs(WordListFile::readPairs(lines, "Big"), state.list);
+    EXPECT_EQ(state.list.WordCount, 599);  // one slot stays for the separator
+    EXPECT_EQ(state.list.FrenchWords[600], Sep);
+    EXPECT_EQ(state.list.EnglishWords[600], "After");
     EXPECT_EQ(WordListFile::countPairs(lines, "Big"), 599);
 }
 
@@ -215,11 +215,11 @@ TEST(LoadCurrentList, ReadsWindows1252FromTheDataFolder)
 {
     Doubles d;
     d.writeFile("thelists.dat", QByteArray("Fruits\r\nla p\xEA" "che\r\npeach\r\nl'\x9C" "uf\r\negg\r\n"));
-    appState().CurrentList = "Fruits";
+    appState().session.CurrentList = "Fruits";
     LoadCurrentList();
-    EXPECT_EQ(appState().WordCount, 2);
-    EXPECT_EQ(appState().FrenchWords[1], QString::fromUtf8("la pêche"));
-    EXPECT_EQ(appState().FrenchWords[2], QString::fromUtf8("l'œuf"));
+    EXPECT_EQ(appState().list.WordCount, 2);
+    EXPECT_EQ(appState().list.FrenchWords[1], QString::fromUtf8("la pêche"));
+    EXPECT_EQ(appState().list.FrenchWords[2], QString::fromUtf8("l'œuf"));
 }
 
 } // namespace

@@ -22,8 +22,8 @@ TEST(InsertHighScore, PlacesAsksForInitialsWritesAndShowsTheTable)
 {
     Doubles d;
     HighScoreFile::createIfMissing(d.dataFolder());
-    appState().ActivityIndex = 2;
-    appState().ActivityName = "Scramble";
+    appState().session.ActivityIndex = 2;
+    appState().session.ActivityName = "Scramble";
     d.prompts.type(QStringLiteral("Jean"));
 
     EXPECT_TRUE(InsertHighScore(2500));
@@ -54,8 +54,8 @@ TEST(InsertHighScore, PlacesAsksForInitialsWritesAndShowsTheTable)
 TEST(InsertHighScore, CancelledInitialsShowAsDashesAndAScoreThatDoesNotPlaceShowsNothing)
 {
     Doubles d;
-    appState().ActivityIndex = 5;
-    appState().ActivityName = "Letter Drop";
+    appState().session.ActivityIndex = 5;
+    appState().session.ActivityName = "Letter Drop";
     // No file yet: it is created on the way.
     EXPECT_TRUE(InsertHighScore(10, "Bravo! You placed number "));
     EXPECT_TRUE(d.prompts.shown[0].text.startsWith("Bravo! You placed number 1 in"));
@@ -65,7 +65,7 @@ TEST(InsertHighScore, CancelledInitialsShowAsDashesAndAScoreThatDoesNotPlaceShow
     closeAllWindows();
 
     // A cancelled entry is blank, so it is free again; a fresh table holds only zeros.
-    appState().ActivityIndex = 6;
+    appState().session.ActivityIndex = 6;
     EXPECT_FALSE(InsertHighScore(-5));
     EXPECT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(findWindow<HighScoreForm>(), nullptr);
@@ -96,7 +96,7 @@ TEST(AccentStrip, RowReportsAtOnceBlockGoesThroughThePreview)
 TEST(GiveHint, ShowsTheMeaningAndClosesOnContinuez)
 {
     Doubles d;
-    appState().CurrentEnglish = "the cat";
+    appState().list.CurrentEnglish = "the cat";
     GiveHint* hint = GiveHint::showHint();
     EXPECT_EQ(hint->windowTitle(), "Aide:");
     EXPECT_EQ(hint->findChild<QLabel*>("HintLabel")->text(), "the cat");

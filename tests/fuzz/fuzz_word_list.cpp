@@ -27,15 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static AppState state;
     for (const QString& name : index.names) {
         const WordListFile::Pairs pairs = WordListFile::readPairs(lines, name);
-        WordListFile::storePairs(pairs, state);
-        if (state.WordCount < 0 || state.WordCount > AppState::MaxWords)
+        WordListFile::storePairs(pairs, state.list);
+        if (state.list.WordCount < 0 || state.list.WordCount > LoadedList::MaxWords)
             __builtin_trap();
         if (WordListFile::countPairs(lines, name) != pairs.french.size())
             __builtin_trap();
     }
     // A short capacity exercises the path that keeps a slot for the separator.
-    WordListFile::storePairs(WordListFile::readPairs(lines, lines.value(1), 3), state);
-    WordListFile::storePairs(WordListFile::readPairs(lines, QString()), state);
+    WordListFile::storePairs(WordListFile::readPairs(lines, lines.value(1), 3), state.list);
+    WordListFile::storePairs(WordListFile::readPairs(lines, QString()), state.list);
     // What the teacher's screens read of a list is exactly the block they cut out when they save it,
     // an odd last line included.
     for (int nameLine : WordListFile::nameLines(lines)) {

@@ -101,7 +101,7 @@ int teacherScreens(const QString& folder)
         return 1;
     if (ListBackup::backup(folder, &error) != ListBackup::Outcome::Done)
         return fail(QStringLiteral("backup: ") + error);
-    if (ListBackup::restore(folder, WordListFile::pathIn(folder), &error) != ListBackup::Outcome::Done)
+    if (ListBackup::restore(folder, &error) != ListBackup::Outcome::Done)
         return fail(QStringLiteral("restore: ") + error);
     std::array<bool, SwitchFile::Activities> offered{};
     offered.fill(true);

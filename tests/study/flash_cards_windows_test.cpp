@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "platform/timer.h"
 #include "study/flashcards/flash_cards_options.h"
 #include "study/flashcards/flash_cards_window.h"
@@ -27,7 +28,8 @@ protected:
     {
         d.writeLines(QStringLiteral("thelists.dat"), {"Verbes", "dormir", "to sleep", "avoir", "to have", "chat", "cat",
                                                       "<New List>", "Vide"});
-        appState().CurrentList = "Verbes";
+        appState().session.CurrentList = "Verbes";
+        LoadCurrentList();
         chooser = new QWidget;
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->show();
@@ -93,8 +95,8 @@ TEST_F(FlashCards, AlphabeticalPassToTheEndAndBack)
         EXPECT_FALSE(shown(viewer, "FrenchCover"));
         EXPECT_TRUE(shown(viewer, "EnglishCover"));
     }
-    EXPECT_EQ(appState().CardPosition, 1);
-    EXPECT_EQ(appState().CurrentEnglish, "to have");
+    EXPECT_EQ(appState().flashCards.CardPosition, 1);
+    EXPECT_EQ(appState().list.CurrentEnglish, "to have");
 }
 
 TEST_F(FlashCards, ADoubleClickOnAPanelTurnsOneCard)
@@ -169,7 +171,7 @@ TEST_F(FlashCards, StartingLetterIsAskedForAndFallsBackWhenNoWordStartsWithIt)
     EXPECT_EQ(d.prompts.shown[1].title, "Oops!");
     EXPECT_EQ(d.prompts.shown[1].text, "No words in this list start with z!");
     EXPECT_EQ(d.prompts.beeps, 1);
-    EXPECT_EQ(appState().CardOrder, 1);
+    EXPECT_EQ(appState().flashCards.CardOrder, 1);
     EXPECT_EQ(text(viewer, "FrenchWord"), "avoir");
 }
 
@@ -196,7 +198,7 @@ TEST_F(FlashCards, EnglishFirstAndTheClickOnTheWordCover)
     // On the first card there is nothing to go back to.
     QTest::mouseClick(child(viewer, "FrenchCover"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(text(viewer, "EnglishMeaning"), "to have");
-    EXPECT_EQ(appState().CardPosition, 1);
+    EXPECT_EQ(appState().flashCards.CardPosition, 1);
 
     QTest::mouseClick(child(viewer, "ForwardPanel"), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(text(viewer, "EnglishMeaning"), "cat");
@@ -211,8 +213,9 @@ TEST_F(FlashCards, EnglishFirstAndTheClickOnTheWordCover)
 
 TEST_F(FlashCards, EmptyListInRandomOrderShowsTheEndNotAnEarlierList)
 {
-    appState().FrenchWords[1] = "reste";  // left by an earlier, longer list
-    appState().CurrentList = "Vide";
+    appState().list.FrenchWords[1] = "reste";  // left by an earlier, longer list
+    appState().session.CurrentList = "Vide";
+    LoadCurrentList();
     child<QRadioButton>(options, "OptionRandom")->click();
     Main* viewer = begin();
     ASSERT_NE(viewer, nullptr);
@@ -227,7 +230,7 @@ TEST_F(FlashCards, EmptyListInRandomOrderShowsTheEndNotAnEarlierList)
 // again on a click, whatever the sound; the end of the list is neither said nor offered.
 TEST_F(FlashCards, TheFrenchCardIsSpokenWhenShownAndOnTheSpeaker)
 {
-    appState().SoundOn = 1;
+    appState().session.SoundOn = 1;
     Main* viewer = begin();
     ASSERT_NE(viewer, nullptr);
     auto* speaker = child<QPushButton>(viewer, "FrenchSpeaker");
@@ -271,7 +274,7 @@ TEST_F(FlashCards, TheFrenchCardIsSpokenWhenShownAndOnTheSpeaker)
 
 TEST_F(FlashCards, ACoveredFrenchCardIsHeardOnlyWhenUncovered)
 {
-    appState().SoundOn = 1;
+    appState().session.SoundOn = 1;
     child<QRadioButton>(options, "OptionEnglish")->click();
     Main* viewer = begin();
     ASSERT_NE(viewer, nullptr);
@@ -299,7 +302,7 @@ TEST_F(FlashCards, TheSoundSettingAndTheTeachersSwitchSilenceTheCards)
         SCOPED_TRACE(c.soundOn);
         SCOPED_TRACE(c.speakingSwitchOff);
         d.sound.calls.clear();
-        appState().SoundOn = c.soundOn;
+        appState().session.SoundOn = c.soundOn;
         d.writeFile("parlevo.dat", c.speakingSwitchOff ? "pw\r\nx\r\nSound On\r\nSpeak French Words Off\r\n"
                                                        : "pw\r\nx\r\nSound On\r\n");
         if (options.isNull()) {

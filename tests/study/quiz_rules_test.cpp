@@ -20,10 +20,10 @@ private:
 void loadPairs(AppState& state, const QStringList& french, const QStringList& english)
 {
     for (int i = 0; i < french.size(); ++i) {
-        state.FrenchWords[i + 1] = french.at(i);
-        state.EnglishWords[i + 1] = english.at(i);
+        state.list.FrenchWords[i + 1] = french.at(i);
+        state.list.EnglishWords[i + 1] = english.at(i);
     }
-    state.WordCount = static_cast<int>(french.size());
+    state.list.WordCount = static_cast<int>(french.size());
 }
 
 TEST(QuizRules, PoolAsksEveryPairOnceThenDrawsFromTheWholeList)
@@ -39,17 +39,17 @@ TEST(QuizRules, PoolAsksEveryPairOnceThenDrawsFromTheWholeList)
 
     QSet<QString> asked;
     for (int question = 1; question <= 5; ++question) {
-        QuizRules::makeQuestion(state, pool, QuizRules::FrenchShown);
-        EXPECT_FALSE(asked.contains(state.CurrentFrench)) << "asked twice: " << state.CurrentFrench.toStdString();
-        asked.insert(state.CurrentFrench);
-        EXPECT_EQ(english.at(french.indexOf(state.CurrentFrench)), state.CurrentEnglish);
+        QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, QuizRules::FrenchShown);
+        EXPECT_FALSE(asked.contains(state.list.CurrentFrench)) << "asked twice: " << state.list.CurrentFrench.toStdString();
+        asked.insert(state.list.CurrentFrench);
+        EXPECT_EQ(english.at(french.indexOf(state.list.CurrentFrench)), state.list.CurrentEnglish);
     }
     EXPECT_TRUE(pool.isEmpty());
     QSet<QString> later;
     for (int question = 6; question <= 40; ++question) {
-        QuizRules::makeQuestion(state, pool, QuizRules::FrenchShown);
-        ASSERT_TRUE(french.contains(state.CurrentFrench));
-        later.insert(state.CurrentFrench);
+        QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, QuizRules::FrenchShown);
+        ASSERT_TRUE(french.contains(state.list.CurrentFrench));
+        later.insert(state.list.CurrentFrench);
     }
     EXPECT_GT(later.size(), 1);  // repeats come from the whole list
     setRandomSource(&d.random);
@@ -68,23 +68,23 @@ TEST(QuizRules, AnswerSlotsHoldTheRightAnswerOnceAndNoWrongOneIsTheAskedWord)
     QuizPool pool;
     for (int direction : {QuizRules::FrenchShown, QuizRules::EnglishShown}) {
         for (int question = 0; question < 200; ++question) {
-            QuizRules::makeQuestion(state, pool, direction);
-            ASSERT_GE(state.AnswerSlot, 1);
-            ASSERT_LE(state.AnswerSlot, 4);
-            const QString right = direction == QuizRules::FrenchShown ? state.CurrentEnglish : state.CurrentFrench;
-            EXPECT_EQ(state.ChoiceWords[state.AnswerSlot], right);
-            EXPECT_EQ(state.QuestionText, direction == QuizRules::FrenchShown ? state.CurrentFrench : state.CurrentEnglish);
+            QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, direction);
+            ASSERT_GE(state.choices.AnswerSlot, 1);
+            ASSERT_LE(state.choices.AnswerSlot, 4);
+            const QString right = direction == QuizRules::FrenchShown ? state.list.CurrentEnglish : state.list.CurrentFrench;
+            EXPECT_EQ(state.choices.ChoiceWords[state.choices.AnswerSlot], right);
+            EXPECT_EQ(state.quiz.QuestionText, direction == QuizRules::FrenchShown ? state.list.CurrentFrench : state.list.CurrentEnglish);
             for (int slot = 1; slot <= 4; ++slot) {
-                if (slot == state.AnswerSlot)
+                if (slot == state.choices.AnswerSlot)
                     continue;
                 if (direction == QuizRules::EnglishShown) {
-                    EXPECT_NE(state.ChoiceWords[slot], state.CurrentFrench);
+                    EXPECT_NE(state.choices.ChoiceWords[slot], state.list.CurrentFrench);
                 } else {
                     // The wrong meaning belongs to a pair whose French word is another one.
                     bool fromOtherWord = false;
-                    for (int i = 1; i <= state.WordCount; ++i)
-                        fromOtherWord |= state.EnglishWords[i] == state.ChoiceWords[slot] && state.FrenchWords[i] != state.CurrentFrench;
-                    EXPECT_TRUE(fromOtherWord) << state.ChoiceWords[slot].toStdString();
+                    for (int i = 1; i <= state.list.WordCount; ++i)
+                        fromOtherWord |= state.list.EnglishWords[i] == state.choices.ChoiceWords[slot] && state.list.FrenchWords[i] != state.list.CurrentFrench;
+                    EXPECT_TRUE(fromOtherWord) << state.choices.ChoiceWords[slot].toStdString();
                 }
             }
         }
@@ -98,12 +98,12 @@ TEST(QuizRules, WrongAnswerDrawEndsWhenTheGeneratorKeepsHittingTheAskedWord)
     AppState& state = appState();
     loadPairs(state, {"un", "un", "un", "deux"}, {"one", "a", "an", "two"});
     QuizPool pool;
-    QuizRules::makeQuestion(state, pool, QuizRules::EnglishShown);
-    EXPECT_EQ(state.CurrentFrench, "un");
-    EXPECT_EQ(state.AnswerSlot, 1);
-    EXPECT_EQ(state.ChoiceWords[1], "un");
+    QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool, QuizRules::EnglishShown);
+    EXPECT_EQ(state.list.CurrentFrench, "un");
+    EXPECT_EQ(state.choices.AnswerSlot, 1);
+    EXPECT_EQ(state.choices.ChoiceWords[1], "un");
     for (int slot = 2; slot <= 4; ++slot)
-        EXPECT_EQ(state.ChoiceWords[slot], "deux");
+        EXPECT_EQ(state.choices.ChoiceWords[slot], "deux");
 }
 
 TEST(QuizRules, ListNeedsTwoDifferentFrenchWords)
@@ -118,8 +118,8 @@ TEST(QuizRules, ListNeedsTwoDifferentFrenchWords)
     };
     for (const Case& c : cases) {
         loadPairs(state, c.french, c.french);
-        state.FrenchWords[c.french.size() + 1] = "left over from a longer list";
-        EXPECT_EQ(QuizRules::hasWrongAnswers(state), c.enough) << c.french.join(',').toStdString();
+        state.list.FrenchWords[c.french.size() + 1] = "left over from a longer list";
+        EXPECT_EQ(QuizRules::hasWrongAnswers(state.list), c.enough) << c.french.join(',').toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "ui/window_style.h"
 #include "study/quiz/quiz_options.h"
 #include "study/quiz/quiz_result.h"
@@ -28,7 +29,8 @@ protected:
     {
         d.writeLines(QStringLiteral("thelists.dat"), {"Animaux", "le chat", "cat", "le chien", "dog", "la vache", "cow",
                                                       "<New List>", "Un seul", "le chat", "cat"});
-        appState().CurrentList = "Animaux";
+        appState().session.CurrentList = "Animaux";
+        LoadCurrentList();
         chooser = new QWidget;
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->show();
@@ -88,7 +90,7 @@ TEST_F(QuizWindows, SpeakersOfferTheFrenchQuestionOrTheFrenchAnswers)
         QStringList expected;
         if (frenchQuestion) {
             question->click();
-            expected << "speak " + state.QuestionText;
+            expected << "speak " + state.quiz.QuestionText;
         }
         for (int slot = 1; slot <= 4; ++slot) {
             auto* speaker = child<QPushButton>(quiz, QStringLiteral("AnswerSpeaker(%1)").arg(slot));
@@ -96,7 +98,7 @@ TEST_F(QuizWindows, SpeakersOfferTheFrenchQuestionOrTheFrenchAnswers)
             EXPECT_EQ(speaker->accessibleName(), QStringLiteral("\u00C9couter la r\u00E9ponse %1").arg(slot));
             if (!frenchQuestion) {
                 QTest::mouseClick(speaker, Qt::LeftButton);
-                expected << "speak " + state.ChoiceWords[slot];
+                expected << "speak " + state.choices.ChoiceWords[slot];
             }
         }
         EXPECT_EQ(d.sound.calls.filter(QRegularExpression("^speak ")), expected);
@@ -122,14 +124,14 @@ TEST_F(QuizWindows, SpeakersOfferTheFrenchQuestionOrTheFrenchAnswers)
 
 TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
 {
-    appState().SoundOn = 1;
+    appState().session.SoundOn = 1;
     child<QRadioButton>(options, "QuizType(1)")->click();
     options->setQuestionCount(3);
     Quiz* quiz = begin();
     ASSERT_NE(quiz, nullptr);
     EXPECT_TRUE(options.isNull());
     EXPECT_TRUE(chooser.isNull());
-    EXPECT_EQ(appState().QuizType, 1);
+    EXPECT_EQ(appState().quiz.QuizType, 1);
     EXPECT_EQ(quiz->findChild<QAction*>("SoundSwitch")->text(), "Sonde-- Oui");
     EXPECT_EQ(text(quiz, "Directions"), "Directions:  Choose the English meaning of this French word.");
     EXPECT_EQ(text(quiz, "Remaining"), "2");
@@ -142,8 +144,8 @@ TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
         SCOPED_TRACE(question);
         const AppState& state = appState();
         asked.insert(text(quiz, "Question"));
-        EXPECT_EQ(text(quiz, QStringLiteral("Answer(%1)").arg(state.AnswerSlot)), state.CurrentEnglish);
-        const int right = state.AnswerSlot;
+        EXPECT_EQ(text(quiz, QStringLiteral("Answer(%1)").arg(state.choices.AnswerSlot)), state.list.CurrentEnglish);
+        const int right = state.choices.AnswerSlot;
         const int chosen = answerRight[question] ? right : right % 4 + 1;
         QTest::mouseClick(answerBox(quiz, chosen), Qt::LeftButton);
         EXPECT_EQ(text(quiz, "FeedbackText"), answerRight[question] ? "Bravo!" : "D\u00E9sol\u00E9");
@@ -153,7 +155,7 @@ TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
         EXPECT_EQ(d.sound.calls.last(), answerRight[question] ? "effect clap.wav" : "effect glasbk.wav");
         // A second click while the feedback shows changes nothing.
         QTest::mouseClick(answerBox(quiz, chosen % 4 + 1), Qt::LeftButton);
-        EXPECT_EQ(state.CorrectCount + state.WrongCount, question + 1);
+        EXPECT_EQ(state.quiz.CorrectCount + state.quiz.WrongCount, question + 1);
 
         QTest::mouseClick(child(quiz, "Continuer"), Qt::LeftButton);
         EXPECT_EQ(answerBox(quiz, right)->palette().color(QPalette::Window), blue);
@@ -163,7 +165,7 @@ TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
     EXPECT_EQ(text(quiz, "Correct"), "2");
     EXPECT_EQ(text(quiz, "Incorrect"), "1");
     EXPECT_EQ(text(quiz, "Remaining"), "0");  // never shown below zero behind the results
-    EXPECT_EQ(appState().QuestionsLeft, -1);
+    EXPECT_EQ(appState().quiz.QuestionsLeft, -1);
     EXPECT_FALSE(quiz->isEnabled());
 
     QPointer<summary> results = findWindow<summary>();
@@ -192,7 +194,7 @@ TEST_F(QuizWindows, WholeQuizOfThreeQuestionsToTheResults)
 
 TEST_F(QuizWindows, SilentWhenSoundIsOffAndBothDirectionsFollowTheDraw)
 {
-    appState().SoundOn = 0;
+    appState().session.SoundOn = 0;
     // Direction draws: question 1 French shown, question 2 English shown.
     for (double r : {0.2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9})
         d.random.push(r);
@@ -201,18 +203,19 @@ TEST_F(QuizWindows, SilentWhenSoundIsOffAndBothDirectionsFollowTheDraw)
     ASSERT_NE(quiz, nullptr);
     QAction* sound = quiz->findChild<QAction*>("SoundSwitch");
     EXPECT_EQ(sound->text(), "Son-- Non");
-    EXPECT_EQ(appState().QuestionDirection, 1);
-    QTest::mouseClick(answerBox(quiz, appState().AnswerSlot), Qt::LeftButton);
+    EXPECT_EQ(appState().quiz.QuestionDirection, 1);
+    QTest::mouseClick(answerBox(quiz, appState().choices.AnswerSlot), Qt::LeftButton);
     EXPECT_TRUE(d.sound.calls.isEmpty());
     QTest::mouseClick(child(quiz, "Continuer"), Qt::LeftButton);
-    EXPECT_EQ(appState().QuestionDirection, 2);
+    EXPECT_EQ(appState().quiz.QuestionDirection, 2);
     EXPECT_EQ(text(quiz, "Directions"), "Directions:  Choose the French translation of this word.");
-    EXPECT_EQ(text(quiz, QStringLiteral("Answer(%1)").arg(appState().AnswerSlot)), appState().CurrentFrench);
+    EXPECT_EQ(text(quiz, QStringLiteral("Answer(%1)").arg(appState().choices.AnswerSlot)), appState().list.CurrentFrench);
 }
 
 TEST_F(QuizWindows, ListWithoutAWrongAnswerIsRefusedOnTheOptions)
 {
-    appState().CurrentList = "Un seul";
+    appState().session.CurrentList = "Un seul";
+    LoadCurrentList();
     EXPECT_EQ(begin(), nullptr);
     ASSERT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(d.prompts.shown[0].text, QuizRules::TooFewWords);
@@ -230,7 +233,7 @@ TEST_F(QuizWindows, ChoixDeVocabulaireStartsAgainOnTheSameList)
     EXPECT_TRUE(quizWindow.isNull());
     options = findWindow<QuizOptions>();
     ASSERT_NE(options, nullptr);
-    EXPECT_EQ(appState().CurrentList, "Animaux");
+    EXPECT_EQ(appState().session.CurrentList, "Animaux");
     options->setQuestionCount(1);
     quiz = begin();
     ASSERT_NE(quiz, nullptr);

@@ -67,8 +67,7 @@ Doubles::Doubles()
     setRandomSource(&random);
     oldWorkingDir_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
-    appState().DataFolder = dir_.path();
-    appState().ListsPath = QDir(dir_.path()).filePath(QStringLiteral("thelists.dat"));
+    appState().session.DataFolder = dir_.path();
 }
 
 Doubles::~Doubles()

@@ -124,7 +124,7 @@ TEST(CreateListWindows, QuitWithoutSavingWritesNothing)
 {
     Doubles d;
     d.writeFile("thelists.dat", fixture("three_lists.dat"));
-    appState().NewListName = "Vide";
+    appState().teacher.NewListName = "Vide";
     auto* list = MakeNewList::showWindow();
     type(list, "TheWord", "un");
     type(list, "TheMeaning", "one");
@@ -234,7 +234,7 @@ TEST(EditListWindows, EmptyListRefusesDeleteAndEdit)
 {
     Doubles d;
     d.writeFile("thelists.dat", "Vide\r\n<New List>\r\nAnimaux\r\nle chat\r\ncat\r\n");
-    appState().CurrentList = "Vide";
+    appState().session.CurrentList = "Vide";
     auto* editor = EditList::showEditor();
     EXPECT_TRUE(items(editor, "WordList").isEmpty());
     EXPECT_FALSE(child<QPushButton>(editor, "Listen")->isEnabled());  // nothing to hear
@@ -253,7 +253,7 @@ TEST(EditListWindows, ListNamedLikeAnEarlierWordShowsAndSavesItsOwnBlock)
 {
     Doubles d;
     d.writeFile("thelists.dat", fixture("name_is_word.dat"));
-    appState().CurrentList = "chat";
+    appState().session.CurrentList = "chat";
     auto* editor = EditList::showEditor();
     EXPECT_EQ(items(editor, "WordList"), QStringList({"le chaton"}));
     d.prompts.answer(Prompts::Answer::Yes);
@@ -321,7 +321,7 @@ TEST(NameDialogs, EmptyOrBlankNameIsRefused)
         Doubles d;
         d.writeFile("thelists.dat", fixture("three_lists.dat"));
         // The rename dialog of the editor keeps the old name.
-        appState().CurrentList = "Animaux";
+        appState().session.CurrentList = "Animaux";
         auto* editor = EditList::showEditor();
         triggerTool(editor, "Rename List");
         QPointer<ChangeListName> rename = findWindow<ChangeListName>();
@@ -330,7 +330,7 @@ TEST(NameDialogs, EmptyOrBlankNameIsRefused)
         pressEnter(rename, "TheName");
         EXPECT_EQ(d.prompts.texts(), QStringList{"You need to type a name for the list."});
         EXPECT_EQ(findWindow<ChangeListName>(), rename);
-        EXPECT_EQ(appState().EditListName, "Animaux");
+        EXPECT_EQ(appState().teacher.EditListName, "Animaux");
         if (rename)
             rename->close();
         settle();
@@ -357,7 +357,7 @@ TEST(EditListWindows, LongListAndEveryCharacterAreSavedWhole)
     lines << "<New List>" << "Couleurs" << "rouge" << "red";
     Doubles d;
     d.writeFile("thelists.dat", (lines.join("\r\n") + "\r\n").toUtf8());
-    appState().CurrentList = lines.first();
+    appState().session.CurrentList = lines.first();
     auto* editor = EditList::showEditor();
     EXPECT_EQ(items(editor, "WordList").size(), 650);
     EXPECT_EQ(labelText(editor, "TotalLabel"), "Total Words In This List:  650");
@@ -388,7 +388,7 @@ TEST(CreateListWindows, ListNamedNoListsThenAnother)
     Doubles d;
     d.writeFile("thelists.dat", "No Lists\r\n");
     for (const auto& [name, french, english] : {std::tuple{"No Lists", "le chat", "cat"}, std::tuple{"Couleurs", "rouge", "red"}}) {
-        appState().NewListName = name;
+        appState().teacher.NewListName = name;
         auto* window = MakeNewList::showWindow();
         type(window, "TheWord", french);
         type(window, "TheMeaning", english);

@@ -285,7 +285,7 @@ TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
     EXPECT_EQ(written.mid(end), QByteArray("\r\n  kept  \r\nSound On\r\nextra\r\n"));
     EXPECT_EQ(PasswordStore::formOf(line1), PasswordStore::Form::Protected);
     EXPECT_FALSE(written.contains("l\xe8ve"));
-    EXPECT_EQ(appState().StoredPassword, line1);
+    EXPECT_EQ(appState().teacher.StoredPassword, line1);
     EXPECT_TRUE(PasswordStore::matchesExactly(line1, "Élève"));
     EXPECT_TRUE(PasswordStore::matchesIgnoringCase(line1, "éLÈVE"));
     EXPECT_FALSE(PasswordStore::isDefault(line1));

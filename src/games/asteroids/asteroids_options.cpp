@@ -106,7 +106,7 @@ RockCrusherOptions::RockCrusherOptions(QWidget* chooser) : chooser_(chooser)
     connect(start, &QPushButton::clicked, this, &RockCrusherOptions::Continuez);
     connect(stop, &QPushButton::clicked, this, &RockCrusherOptions::Arrete);
 
-    (appState().SoundOn == 1 ? soundOn_ : soundOff_)->setChecked(true);
+    (appState().session.SoundOn == 1 ? soundOn_ : soundOff_)->setChecked(true);
     WindowStyle::stayInFront(this, true);
 }
 
@@ -140,10 +140,10 @@ bool RockCrusherOptions::eventFilter(QObject* watched, QEvent* event)
 void RockCrusherOptions::Continuez()
 {
     AppState& state = appState();
-    state.ShowStars = showStars_->isChecked();
-    state.GameSpeed = speedBar_->value();
-    state.ShowEnglish = showEnglish_->isChecked();
-    state.GameSoundOn = soundOn_->isChecked();
+    state.asteroids.ShowStars = showStars_->isChecked();
+    state.asteroids.GameSpeed = speedBar_->value();
+    state.asteroids.ShowEnglish = showEnglish_->isChecked();
+    state.asteroids.GameSoundOn = soundOn_->isChecked();
     RockCrusher::HaltLoop = false;
     auto* game = new RockCrusher;
     game->StartAsteroids();

@@ -8,18 +8,18 @@
 
 namespace AsteroidRules {
 
-bool ChooseAsteroidWord(AppState& state)
+bool ChooseAsteroidWord(LoadedList& list)
 {
     // An empty list would only ever draw whatever an earlier list left in slot 1.
-    if (state.WordCount <= 0)
+    if (list.WordCount <= 0)
         return false;
     Randomize();
     int failures = 0;
     while (failures <= 1000) {
-        const int k = static_cast<int>(state.WordCount * Rnd() + 1);
-        if (k >= 1 && k <= AppState::MaxWords && state.FrenchWords[k].length() <= MaxWordLength) {
-            state.CurrentFrench = state.FrenchWords[k];
-            state.CurrentEnglish = state.EnglishWords[k];
+        const int k = static_cast<int>(list.WordCount * Rnd() + 1);
+        if (k >= 1 && k <= LoadedList::MaxWords && list.FrenchWords[k].length() <= MaxWordLength) {
+            list.CurrentFrench = list.FrenchWords[k];
+            list.CurrentEnglish = list.EnglishWords[k];
             return true;
         }
         ++failures;

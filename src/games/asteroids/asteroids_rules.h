@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-struct AppState;
+struct LoadedList;
 
 // The rules of the asteroid game that need no window: the letter row, the judgement of a shot, the
 // letter columns, the ship's moves, the bullets and the score.
@@ -16,7 +16,7 @@ constexpr int ShipStep = 15;
 
 // Picks the word to play into CurrentFrench/CurrentEnglish. False when the list has no word or
 // 1001 draws found only long words: the caller shows the too-long message and stops the set-up.
-bool ChooseAsteroidWord(AppState& state);
+bool ChooseAsteroidWord(LoadedList& list);
 
 // The word in upper case with random letters A to Z inserted until the row is 20 long; the word's
 // own characters keep their order.

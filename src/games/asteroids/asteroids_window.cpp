@@ -1,7 +1,6 @@
 #include "games/asteroids/asteroids_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
@@ -122,21 +121,21 @@ int RockCrusher::pixelsOf(double twips) const { return Twips::toPixels(twips); }
 void RockCrusher::StartAsteroids()
 {
     AppState& state = appState();
-    state.ActivityIndex = kActivityIndex;
+    state.session.ActivityIndex = kActivityIndex;
     sound_.resetBoomChannel();
     gameWon_ = gameOver_ = false;
-    state.Score = 0;
+    state.scores.Score = 0;
     field_.clearHits();
     bullets_.clear();
     field_.shipHit = false;
-    if (state.GameSoundOn)
+    if (state.asteroids.GameSoundOn)
         sound_.OpenMixer();
     stars_.SetUpStars();
 
     field_.playWidth = width();
     field_.playHeight = height();
     field_.load(this);
-    field_.placeRocks(state.GameSpeed);
+    field_.placeRocks(state.asteroids.GameSpeed);
     field_.resetStage(field_.playWidth, field_.playHeight);
     makeWindowSurface();
 
@@ -150,7 +149,7 @@ void RockCrusher::StartAsteroids()
     if (!setUpRound())
         return;
     mainTimer_->start();
-    if (state.ShowStars)
+    if (state.asteroids.ShowStars)
         starTimer_->start();
 }
 
@@ -169,20 +168,19 @@ bool RockCrusher::setUpRound()
     layOut();
     for (QLabel* box : letterBoxes_)
         box->show();
-    LoadCurrentList();
-    if (!AsteroidRules::ChooseAsteroidWord(state)) {
+    if (!AsteroidRules::ChooseAsteroidWord(state.list)) {
         // Nothing to play: the message comes from its own timer, and nothing moves meanwhile.
         HaltLoop = true;
         timer1_->start();
         return false;
     }
-    letterRow_ = AsteroidRules::BuildLetterRow(state.CurrentFrench);
+    letterRow_ = AsteroidRules::BuildLetterRow(state.list.CurrentFrench);
     for (int i = 0; i < RowLength; ++i) {
         letterBoxes_[i]->setText(letterRow_.mid(i, 1));
         letterBoxes_[i]->setAccessibleName(letterRow_.mid(i, 1));
     }
-    if (state.ShowEnglish) {
-        defLabel_->setText(state.CurrentEnglish);
+    if (state.asteroids.ShowEnglish) {
+        defLabel_->setText(state.list.CurrentEnglish);
         defLabel_->show();
     }
     return true;
@@ -249,7 +247,7 @@ void RockCrusher::fire()
         return;
     bulletDots_[v]->move(x, ship.Y());
     bulletDots_[v]->show();
-    if (appState().GameSoundOn)
+    if (appState().asteroids.GameSoundOn)
         sound_.playLaser();
 }
 
@@ -296,7 +294,7 @@ void RockCrusher::ShootLetter(int i)
         if (!box->isHidden())
             visible += box->text();
     }
-    const auto judgement = AsteroidRules::JudgeShot(visible, appState().CurrentFrench);
+    const auto judgement = AsteroidRules::JudgeShot(visible, appState().list.CurrentFrench);
     if (!judgement.good) {
         WrongLetter();
         return;
@@ -310,13 +308,13 @@ void RockCrusher::LetterCleared()
 {
     letterBoxes_[shotLetter_]->hide();
     field_.rockHit[shotLetter_ + 1] = true;
-    if (appState().GameSoundOn)
+    if (appState().asteroids.GameSoundOn)
         sound_.playBoom();
 }
 
 void RockCrusher::showWord()
 {
-    const QString word = appState().CurrentFrench.toUpper();
+    const QString word = appState().list.CurrentFrench.toUpper();
     const double boxWidth = Twips::fromPixels(letterBoxes_[0]->width());
     const double left0 = (Twips::fromPixels(width()) - boxWidth * word.length()) / 2;
     const double top = 0.3 * Twips::fromPixels(height());
@@ -344,12 +342,12 @@ void RockCrusher::WordCleared()
         field_.rockHit[i + 1] = true;
     }
     showWord();
-    state.Score = AsteroidRules::WordScore(state.CurrentFrench.length(), state.GameSpeed, state.ShowEnglish, top,
+    state.scores.Score = AsteroidRules::WordScore(state.list.CurrentFrench.length(), state.asteroids.GameSpeed, state.asteroids.ShowEnglish, top,
                                            Twips::fromPixels(height()));
     defLabel_->setText(QStringLiteral("Fantastique! You have cleared the path to safety! Your score this round is ") +
-                       QString::number(state.Score) +
+                       QString::number(state.scores.Score) +
                        QStringLiteral("!  Click the <Encore> button to try another."));
-    if (!Services::navigation().insertHighScore(state.Score))
+    if (!Services::navigation().insertHighScore(state.scores.Score))
         mainTimer_->start();
 }
 
@@ -364,7 +362,7 @@ void RockCrusher::WrongLetter()
         field_.homingFrame(screen_.get(), f);
         flush();
     }
-    if (appState().GameSoundOn)
+    if (appState().asteroids.GameSoundOn)
         sound_.playBoomOn(1);
     spray();
     field_.shipHit = true;
@@ -413,14 +411,14 @@ void RockCrusher::Encore()
     mainTimer_->stop();
     sound_.resetBoomChannel();
     gameWon_ = gameOver_ = false;
-    state.Score = 0;
+    state.scores.Score = 0;
     field_.clearHits();
     for (int v = 0; v < AsteroidRules::Bullets::Count; ++v)
         hideBullet(v);
     fireRequest_ = false;
     field_.playWidth = width();
     field_.playHeight = height();
-    field_.placeRocks(state.GameSpeed);
+    field_.placeRocks(state.asteroids.GameSpeed);
     field_.resetStage(field_.playWidth, field_.playHeight);
     show();
     copyStageToWindow();
@@ -430,7 +428,7 @@ void RockCrusher::Encore()
         return;
     field_.centreShip();
     field_.shipHit = false;
-    if (state.ShowStars)
+    if (state.asteroids.ShowStars)
         starTimer_->start();
     mainTimer_->start();
 }
@@ -445,7 +443,7 @@ void RockCrusher::Quitter()
     starTimer_->stop();
     timer1_->stop();
     Services::navigation().showMainMenu();
-    if (appState().GameSoundOn)
+    if (appState().asteroids.GameSoundOn)
         sound_.CloseMixer();
     close();
 }

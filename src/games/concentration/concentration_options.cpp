@@ -53,7 +53,7 @@ ConSkill::ConSkill(QWidget* chooser, QWidget* parent) : QWidget(parent), chooser
     connect(skillScroll_, &QScrollBar::valueChanged, this, &ConSkill::keepEven);
 
     // A short list cannot fill the bigger boards: offer two cards a pair at most.
-    const int wordCount = appState().WordCount;
+    const int wordCount = appState().list.WordCount;
     if (wordCount < ConcentrationRules::MaxCards / 2)
         skillScroll_->setMaximum(ConcentrationRules::skillMaximum(wordCount));
 
@@ -82,7 +82,7 @@ void ConSkill::keepEven(int value)
 
 void ConSkill::goOn()
 {
-    appState().CardCount = skillScroll_->value();
+    appState().concentration.CardCount = skillScroll_->value();
     Concentration::openGame();
     close();
     if (chooser_)

@@ -2,7 +2,6 @@
 
 #include "data/app_state.h"
 #include "data/high_scores.h"
-#include "data/word_list_file.h"
 #include "dialogs/high_score_form.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
@@ -188,22 +187,21 @@ void Concentration::layout()
 bool Concentration::loadAndDeal()
 {
     AppState& state = appState();
-    LoadCurrentList();
-    if (state.WordCount < ConcentrationRules::MinPairs)
+    if (state.list.WordCount < ConcentrationRules::MinPairs)
         return false;
 
     // The skill dialog never offers more cards than the list has pairs for; a count kept from a
     // longer list is brought down so that the deal always finds enough distinct words.
-    int cardCount = std::clamp(state.CardCount, ConcentrationRules::MinCards, ConcentrationRules::MaxCards);
-    cardCount = ConcentrationRules::evenSkill(std::min(cardCount, ConcentrationRules::skillMaximum(state.WordCount)));
-    state.CardCount = cardCount;
+    int cardCount = std::clamp(state.concentration.CardCount, ConcentrationRules::MinCards, ConcentrationRules::MaxCards);
+    cardCount = ConcentrationRules::evenSkill(std::min(cardCount, ConcentrationRules::skillMaximum(state.list.WordCount)));
+    state.concentration.CardCount = cardCount;
 
-    game_.start(cardCount, DealCards(cardCount, state.WordCount));
+    game_.start(cardCount, DealCards(cardCount, state.list.WordCount));
     for (int s = 0; s < ConcentrationRules::Slots; ++s) {
         const DealtCard& card = game_.deal()[s];
         const QString text = s >= cardCount ? QString()
-                             : card.english ? state.EnglishWords[card.word]
-                                            : state.FrenchWords[card.word];
+                             : card.english ? state.list.EnglishWords[card.word]
+                                            : state.list.FrenchWords[card.word];
         faces_[s]->setText(text);
         faces_[s]->setAccessibleName(text);
     }
@@ -255,7 +253,7 @@ void Concentration::showFeedback()
         winPicture_->raise();
         feedbackButton_->raise();
         winTimer_->start();
-        appState().Score = game_.score();
+        appState().scores.Score = game_.score();
     } else {
         feedbackButton_->setText(game_.feedback() == ConcentrationGame::Feedback::Match ? Bravo : Non);
         feedbackButton_->setFont(WindowStyle::serif(15.75));
@@ -287,13 +285,13 @@ void Concentration::dismissFeedback()
 void Concentration::finish()
 {
     AppState& state = appState();
-    state.Score = game_.score();
-    if (Services::navigation().insertHighScore(state.Score)) {
+    state.scores.Score = game_.score();
+    if (Services::navigation().insertHighScore(state.scores.Score)) {
         // The table's "OK" asks "Encore?" (registered when the window loaded).
         setEnabled(false);
         return;
     }
-    const QString text = QStringLiteral("Score:") + signSpaced(state.Score) + QStringLiteral("!  Voulez-vous jouer encore?");
+    const QString text = QStringLiteral("Score:") + signSpaced(state.scores.Score) + QStringLiteral("!  Voulez-vous jouer encore?");
     if (Services::prompts().yes(Caption, text)) {
         resetInPlace();
     } else {

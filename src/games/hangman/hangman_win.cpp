@@ -23,6 +23,6 @@ youwin::youwin(Hangman* game)
           [g = QPointer<Hangman>(game)] { Hangman::backToMainMenu(g); })
 {
     // The win is cheered whenever sound is on by default, whatever the game's own switch says.
-    if (appState().SoundOn == 1)
+    if (appState().session.SoundOn == 1)
         PlayEffect(QStringLiteral("goodjob.wav"));
 }

@@ -2,7 +2,6 @@
 
 #include "data/app_state.h"
 #include "data/word_draw.h"
-#include "data/word_list_file.h"
 #include "dialogs/accent_strip.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/give_hint.h"
@@ -77,7 +76,7 @@ double heightTwips(const QWidget* w) { return Twips::fromPixels(w->height()); }
 
 } // namespace
 
-Hangman::Hangman(QWidget* parent) : QMainWindow(parent)
+Hangman::Hangman(const QString& word, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Hangman"));
     WindowStyle::makePlayWindow(this, QStringLiteral("Guillotine "), kWindowColour);
@@ -85,19 +84,9 @@ Hangman::Hangman(QWidget* parent) : QMainWindow(parent)
     layoutControls();
 
     // The sound switch starts from the program's default setting.
-    sound_->startFrom(appState().SoundOn);
+    sound_->startFrom(appState().session.SoundOn);
 
-    AppState& state = appState();
-    LoadCurrentList();
-    const WordDraw draw = DrawShortWord(state, HangmanGame::MaxLength, true);
-    if (draw.index > 0) {
-        state.CurrentFrench = state.FrenchWords[draw.index];
-        state.CurrentEnglish = state.EnglishWords[draw.index];
-    }
-    if (!draw.found)
-        return;  // the caller shows the notice; nothing is laid out
-
-    game_ = std::make_unique<HangmanGame>(state.CurrentFrench);
+    game_ = std::make_unique<HangmanGame>(word);
     showBoard();
     layoutBoard();
 }
@@ -106,12 +95,17 @@ Hangman::~Hangman() = default;
 
 Hangman* Hangman::startGame()
 {
-    auto* window = new Hangman;
-    if (!window->hasWord()) {
-        delete window;
+    LoadedList& list = appState().list;
+    const WordDraw draw = DrawShortWord(list, HangmanGame::MaxLength, true);
+    if (draw.index > 0) {
+        list.CurrentFrench = list.FrenchWords[draw.index];
+        list.CurrentEnglish = list.EnglishWords[draw.index];
+    }
+    if (!draw.found) {
         Error::showNotice();
         return nullptr;
     }
+    auto* window = new Hangman(list.CurrentFrench);
     window->show();
     window->activateWindow();
     window->guessLetter_->setFocus();

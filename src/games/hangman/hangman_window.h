@@ -23,14 +23,14 @@ class Hangman : public QMainWindow {
 public:
     static constexpr int Boxes = HangmanGame::MaxLength;
 
-    explicit Hangman(QWidget* parent = nullptr);
+    // A game of `word`, drawn by startGame.
+    explicit Hangman(const QString& word, QWidget* parent = nullptr);
     ~Hangman() override;
 
-    // Loads the chosen list and starts a game. When no word of the list fits, shows the notice Error
-    // instead, and no game window stays open (returns nullptr).
+    // Draws a word of the loaded list and opens a game of it. When no word of the list fits, shows the
+    // notice Error instead and opens no game window (returns nullptr).
     static Hangman* startGame();
 
-    bool hasWord() const { return game_ != nullptr; }
     const HangmanGame* game() const { return game_.get(); }
     bool soundOn() const;
 

@@ -85,8 +85,8 @@ LetterDropOptions::LetterDropOptions(QWidget* chooser, QWidget* parent) : QWidge
 void LetterDropOptions::start()
 {
     AppState& state = appState();
-    state.DropSpeed = speedBar_->value();
-    state.ShowDefinition = showYes_->isChecked();
+    state.letterDrop.DropSpeed = speedBar_->value();
+    state.letterDrop.ShowDefinition = showYes_->isChecked();
     LetterFall::showGame();
     if (chooser_)
         chooser_->close();

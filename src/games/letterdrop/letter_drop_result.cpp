@@ -47,10 +47,10 @@ YouWin2::YouWin2(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::
     const Line lines[] = {
         {"Title", QStringLiteral("Vous avez gagn\u00E9!"), 24, 0x004639E6, 150, 700},
         {"WordIntro", QStringLiteral("Le mot \u00E9tait"), 14.25, 0x00573D1D, 950, 420},
-        {"Word", state.CurrentFrench, 21.75, 0x00BF2C7B, 1380, 600},
+        {"Word", state.list.CurrentFrench, 21.75, 0x00BF2C7B, 1380, 600},
         {"MeaningIntro", QStringLiteral("ce qui signifie"), 14.25, 0x00573D1D, 2010, 420},
-        {"Meaning", state.CurrentEnglish, 18, 0x009D7B45, 2440, 560},
-        {"Score", QStringLiteral("Your score: ") + signSpaced(state.Score), 15.75, 0x004639E6, 3150, 480},
+        {"Meaning", state.list.CurrentEnglish, 18, 0x009D7B45, 2440, 560},
+        {"Score", QStringLiteral("Your score: ") + signSpaced(state.scores.Score), 15.75, 0x004639E6, 3150, 480},
         {"Question", QStringLiteral("Voulez-vous jouer encore?"), 15.75, 0x00573D1D, 3750, 480},
     };
     for (const Line& line : lines) {
@@ -76,7 +76,7 @@ YouWin2::YouWin2(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::
     WindowStyle::setTwipsGeometry(no, 3600, 4500, 1800, 600);
     connect(no, &QPushButton::clicked, this, &YouWin2::stop);
 
-    if (state.SoundOn == 1)
+    if (state.session.SoundOn == 1)
         PlayEffect(QStringLiteral("goodjob.wav"));
 }
 

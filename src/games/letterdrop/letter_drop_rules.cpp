@@ -21,27 +21,28 @@ bool LetterDropGame::playable(const QString& upperWord)
     return std::any_of(upperWord.begin(), upperWord.end(), placedByHand);
 }
 
-bool LetterDropGame::chooseWord(AppState& state)
+bool LetterDropGame::chooseWord(LoadedList& list)
 {
-    if (state.WordCount < 1)
+    if (list.WordCount < 1)
         return false;
-    const auto draw = [&state] {
+    const auto draw = [&list] {
         Randomize();
-        const int index = RandomOneTo(state.WordCount);
-        state.CurrentFrench = state.FrenchWords.at(index).toUpper();
-        state.CurrentEnglish = state.EnglishWords.at(index);
+        const int index = RandomOneTo(list.WordCount);
+        list.CurrentFrench = list.FrenchWords.at(index).toUpper();
+        list.CurrentEnglish = list.EnglishWords.at(index);
     };
     int redrawCount = 0;
     draw();
-    while (!playable(state.CurrentFrench) && redrawCount <= 2 * state.WordCount) {
+    while (!playable(list.CurrentFrench) && redrawCount <= 2 * list.WordCount) {
         draw();
         ++redrawCount;
     }
-    return redrawCount <= 2 * state.WordCount;
+    return redrawCount <= 2 * list.WordCount;
 }
 
-LetterDropGame::LetterDropGame(AppState& state, double windowWidth, double windowHeight)
-    : state_(state), word_(state.CurrentFrench.left(MaxLength))
+LetterDropGame::LetterDropGame(const QString& word, ScoreSheet& scores, LetterDropSettings& settings, double windowWidth,
+                               double windowHeight)
+    : scores_(scores), settings_(settings), word_(word.left(MaxLength))
 {
     const auto length = static_cast<int>(word_.size());
     lettersLeft_ = length;
@@ -109,14 +110,14 @@ void LetterDropGame::release(Arrow key)
     case Arrow::Right: rightHeld_ = false; break;
     case Arrow::Down:
         downHeld_ = false;
-        state_.Score += 1;
+        scores_.Score += 1;
         break;
     }
 }
 
 LetterDropGame::Landing LetterDropGame::tick()
 {
-    const int speed = state_.DropSpeed;
+    const int speed = settings_.DropSpeed;
     const int step = speed / 2 + 70;
     letterTop_ += speed;
     if (rightHeld_) {
@@ -172,11 +173,11 @@ void LetterDropGame::hit(int box)
     pool_.at(poolIndex_).clear();
     letterTop_ = StartTop;
     letterLeft_ = width_ / 2;
-    state_.Score += 5 * state_.DropSpeed;
+    scores_.Score += 5 * settings_.DropSpeed;
     --lettersLeft_;
     // The last letters of a word fall faster and are worth more; the speed stays up for later games.
     if (lettersLeft_ < 5)
-        state_.DropSpeed += 15;
+        settings_.DropSpeed += 15;
     if (lettersLeft_ > 0)
         drawNextLetter();
     else
@@ -186,7 +187,7 @@ void LetterDropGame::hit(int box)
 void LetterDropGame::miss()
 {
     ++missRun_;
-    state_.Score -= 50;
+    scores_.Score -= 50;
     letterTop_ = StartTop;
     letterLeft_ = StartLeft;
     drawNextLetter();
@@ -194,4 +195,4 @@ void LetterDropGame::miss()
 
 QString LetterDropGame::firstScoreText() { return QStringLiteral(" Score: ") + signSpaced(0); }
 
-QString LetterDropGame::scoreText() const { return QStringLiteral("Score: ") + signSpaced(state_.Score); }
+QString LetterDropGame::scoreText() const { return QStringLiteral("Score: ") + signSpaced(scores_.Score); }

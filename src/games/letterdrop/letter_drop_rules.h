@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-struct AppState;
+struct LetterDropSettings;
+struct LoadedList;
+struct ScoreSheet;
 
 // The rules of Letter drop, without any widget. Places and sizes are in twips, in the coordinates of
 // the game window: the boxes of the word stand in a row near the bottom, the falling letter starts
-// near the top and is steered with the arrow keys. Score and DropSpeed live in AppState, because the
-// end screens and the next game read them.
+// near the top and is steered with the arrow keys. Score and DropSpeed live in the program's records
+// (ScoreSheet, LetterDropSettings), because the end screens and the next game read them.
 class LetterDropGame {
 public:
     static constexpr int MaxLength = 14;
@@ -38,12 +40,14 @@ public:
     // Draws the word for a new game from the loaded list: CurrentFrench (upper case) and
     // CurrentEnglish. A word longer than 14 characters is drawn again, up to twice the list's length;
     // returns false when no word was found and the game cannot start.
-    static bool chooseWord(AppState& state);
+    static bool chooseWord(LoadedList& list);
     // Whether a word can be played: at most 14 characters and at least one letter to drop.
     static bool playable(const QString& upperWord);
 
-    // Sets up the board for CurrentFrench in a window of the given size and draws the first letter.
-    LetterDropGame(AppState& state, double windowWidth, double windowHeight);
+    // Sets up the board for `word` (the list's CurrentFrench) in a window of the given size and draws
+    // the first letter.
+    LetterDropGame(const QString& word, ScoreSheet& scores, LetterDropSettings& settings, double windowWidth,
+                   double windowHeight);
     // The window was given another size: the row of boxes is placed again by the same rule, and the
     // falling letter is kept inside it.
     void fitTo(double windowWidth, double windowHeight);
@@ -85,7 +89,8 @@ private:
     void hit(int box);
     void miss();
 
-    AppState& state_;
+    ScoreSheet& scores_;
+    LetterDropSettings& settings_;
     QString word_;
     double width_;
     double boxTop_;

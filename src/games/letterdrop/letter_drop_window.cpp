@@ -1,7 +1,6 @@
 #include "games/letterdrop/letter_drop_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
 #include "games/letterdrop/letter_drop_options.h"
@@ -63,9 +62,9 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
     const ChoixMenu choix = addChoixMenu(menuBar_, this, [this] { mainPage(); });
     // "Son" keeps its caption when clicked; with sound off by default it starts unchecked and says so.
-    const QString soundCaption = state.SoundOn == 1 ? QStringLiteral("Son") : QStringLiteral("Sound Effects-- Off");
+    const QString soundCaption = state.session.SoundOn == 1 ? QStringLiteral("Son") : QStringLiteral("Sound Effects-- Off");
     sound_ = new SoundSwitch(choix.menu, this, soundCaption, soundCaption, soundCaption);
-    sound_->startFrom(state.SoundOn);
+    sound_->startFrom(state.session.SoundOn);
     auto* again = new QAction(QStringLiteral("Jeu Nouveau"), choix.menu);
     again->setObjectName(QStringLiteral("JeuNouveau"));
     connect(again, &QAction::triggered, this, &LetterFall::newGame);
@@ -121,14 +120,13 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
 
     resize(WindowStyle::screenSize());
     layoutField();
-    state.Score = 0;
+    state.scores.Score = 0;
     scoreLabel_->setText(LetterDropGame::firstScoreText());
-    LoadCurrentList();
-    if (LetterDropGame::chooseWord(state)) {
+    if (LetterDropGame::chooseWord(state.list)) {
         const QSize area = field_->size();
-        game_ = std::make_unique<LetterDropGame>(state, Twips::fromPixels(area.width()), Twips::fromPixels(area.height()));
-        definition_->setText(QStringLiteral("Definition:  ") + state.CurrentEnglish);
-        definition_->setVisible(state.ShowDefinition);
+        game_ = std::make_unique<LetterDropGame>(state.list.CurrentFrench, state.scores, state.letterDrop, Twips::fromPixels(area.width()), Twips::fromPixels(area.height()));
+        definition_->setText(QStringLiteral("Definition:  ") + state.list.CurrentEnglish);
+        definition_->setVisible(state.letterDrop.ShowDefinition);
         layoutField();
         showBoard();
         showLetter();
@@ -248,7 +246,7 @@ void LetterFall::endGame()
     startPromptClock_->stop();
     letterDrop_->hide();
     QPointer<LetterFall> self = this;
-    const bool placed = Services::navigation().insertHighScore(appState().Score, QStringLiteral("Bravo! You placed number "));
+    const bool placed = Services::navigation().insertHighScore(appState().scores.Score, QStringLiteral("Bravo! You placed number "));
     if (!self)
         return;
     // When the score placed, the table is showing and its "OK" opens the win window.

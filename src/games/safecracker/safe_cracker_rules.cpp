@@ -14,11 +14,11 @@ namespace {
 
 // One of the words of the list that `fits`, drawn at random; 0 when there is none.
 template <typename Fits>
-int drawAmong(const AppState& state, int count, Fits fits)
+int drawAmong(const LoadedList& list, int count, Fits fits)
 {
     std::vector<int> candidates;
     for (int i = 1; i <= count; ++i)
-        if (fits(state.FrenchWords[i]))
+        if (fits(list.FrenchWords[i]))
             candidates.push_back(i);
     if (candidates.empty())
         return 0;
@@ -27,21 +27,21 @@ int drawAmong(const AppState& state, int count, Fits fits)
 
 } // namespace
 
-int chooseWord(const AppState& state)
+int chooseWord(const LoadedList& list)
 {
-    if (state.WordCount <= 0)
+    if (list.WordCount <= 0)
         return 0;
-    const int count = std::min(state.WordCount, AppState::MaxWords);
+    const int count = std::min(list.WordCount, LoadedList::MaxWords);
     Randomize();
     int index = RandomOneTo(count);
     int redraws = 0;
-    while (!playable(state.FrenchWords[index])) {
+    while (!playable(list.FrenchWords[index])) {
         // Random draws can miss the one playable word of a long list: look for it before saying that
         // the words are too long.
         if (++redraws > 2 * count) {
-            if (const int found = drawAmong(state, count, playable))
+            if (const int found = drawAmong(list, count, playable))
                 return found;
-            return drawAmong(state, count, [](const QString& word) { return word.size() == 1; });
+            return drawAmong(list, count, [](const QString& word) { return word.size() == 1; });
         }
         index = RandomOneTo(count);
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-struct AppState;
+struct LoadedList;
 
 // The rules of Safe cracker, without widgets: which word is played, its scramble, the swap
 // animation's steps and the score.
@@ -23,7 +23,7 @@ bool playable(const QString& word);
 // not playable, at most 2 x WordCount times. When those draws all miss, one of the list's playable
 // words is drawn instead; a list without one still plays a one-character word (the row then shows no
 // dial). 0 only when every word is too long for the row (or the list is empty).
-int chooseWord(const AppState& state);
+int chooseWord(const LoadedList& list);
 
 // A random order of the word's characters: positions are drawn until every one is taken. Re-seeds
 // the generator first. It can spell the word itself.

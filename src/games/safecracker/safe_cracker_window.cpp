@@ -1,7 +1,6 @@
 #include "games/safecracker/safe_cracker_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
 #include "games/safecracker/safe_cracker_rules.h"
@@ -148,14 +147,13 @@ bool SafeCracker::load()
     clicks_ = 0;
     layoutControls();
 
-    LoadCurrentList();
     // Words that do not fit the row are passed over; a list whose words are all too long cannot be played.
-    const int index = SafeCrackerRules::chooseWord(state);
+    const int index = SafeCrackerRules::chooseWord(state.list);
     if (index == 0)
         return false;
-    state.CurrentFrench = state.FrenchWords[index];
-    state.CurrentEnglish = state.EnglishWords[index];
-    scrambledWord_ = SafeCrackerRules::scramble(state.CurrentFrench);
+    state.list.CurrentFrench = state.list.FrenchWords[index];
+    state.list.CurrentEnglish = state.list.EnglishWords[index];
+    scrambledWord_ = SafeCrackerRules::scramble(state.list.CurrentFrench);
     row_ = scrambledWord_;
     layoutRow();
     clock_->start();
@@ -214,7 +212,7 @@ void SafeCracker::layoutRow()
         dials_[k]->raise();
     }
     dials_[LetterCount]->hide();
-    setText(message_, QStringLiteral("Definition:  ") + appState().CurrentEnglish);
+    setText(message_, QStringLiteral("Definition:  ") + appState().list.CurrentEnglish);
 }
 
 void SafeCracker::tick()
@@ -250,7 +248,7 @@ void SafeCracker::dialClicked(int k)
     }
     std::swap(row_[k], row_[k + 1]);
 
-    if (row_ == appState().CurrentFrench)
+    if (row_ == appState().list.CurrentFrench)
         crack();
 }
 
@@ -263,11 +261,11 @@ void SafeCracker::crack()
         letters_[k]->setStyleSheet(CrackedLetterStyle);
     }
     AppState& state = appState();
-    state.Score = SafeCrackerRules::score(static_cast<int>(row_.size()), clicks_, seconds_);
-    setText(message_, SafeCrackerRules::crackedMessage(seconds_, clicks_, state.Score));
-    if (state.SoundOn == 1)
-        SpeakFrench(state.CurrentFrench);  // the word the student has just put together
-    Services::navigation().insertHighScore(state.Score);
+    state.scores.Score = SafeCrackerRules::score(static_cast<int>(row_.size()), clicks_, seconds_);
+    setText(message_, SafeCrackerRules::crackedMessage(seconds_, clicks_, state.scores.Score));
+    if (state.session.SoundOn == 1)
+        SpeakFrench(state.list.CurrentFrench);  // the word the student has just put together
+    Services::navigation().insertHighScore(state.scores.Score);
 }
 
 void SafeCracker::encore()
@@ -286,7 +284,7 @@ ResetForm::ResetForm(QWidget* parent) : QWidget(parent)
     timer_ = new Timer(this, 100, true);
     connect(timer_, &Timer::timeout, this, [this] {
         timer_->stop();
-        if (appState().ActivityName == ActivityName)
+        if (appState().session.ActivityName == ActivityName)
             SafeCracker::openGame();
         close();
     });

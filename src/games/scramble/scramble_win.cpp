@@ -21,7 +21,7 @@ WordResultWindow::Look look()
     l.objectName = QStringLiteral("ScrambleWin");
     l.caption = QStringLiteral("Vous avez gagn\u00E9!");
     l.title = l.caption;
-    l.timeLine = QStringLiteral("Temps: ") + signSpaced(appState().ScrambleSeconds) + QStringLiteral(" secondes.");
+    l.timeLine = QStringLiteral("Temps: ") + signSpaced(appState().scramble.ScrambleSeconds) + QStringLiteral(" secondes.");
     return l;
 }
 
@@ -53,7 +53,7 @@ void ScrambleWin::recordScore()
 {
     scoreTimer_->stop();
     AppState& state = appState();
-    const std::int64_t total = std::int64_t{state.Score} + ScrambleTurn::winPoints(state.CurrentFrench, state.ScrambleSeconds);
-    state.Score = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
-    Services::navigation().insertHighScore(state.Score);
+    const std::int64_t total = std::int64_t{state.scores.Score} + ScrambleTurn::winPoints(state.list.CurrentFrench, state.scramble.ScrambleSeconds);
+    state.scores.Score = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+    Services::navigation().insertHighScore(state.scores.Score);
 }

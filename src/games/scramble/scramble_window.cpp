@@ -2,7 +2,6 @@
 
 #include "data/app_state.h"
 #include "data/word_draw.h"
-#include "data/word_list_file.h"
 #include "dialogs/accent_strip.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/give_hint.h"
@@ -35,42 +34,35 @@ double heightTwips(const QWidget* w) { return Twips::fromPixels(w->height()); }
 
 } // namespace
 
-Scramble::Scramble(QWidget* parent) : QMainWindow(parent)
+Scramble::Scramble(const QString& word, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Scramble"));
     WindowStyle::makePlayWindow(this, QStringLiteral("Embrouillement!"), 0x00EEFAF1);
-    AppState& state = appState();
-    state.Score = 0;
     buildControls();
     layoutControls();
 
-    state.ScrambleSeconds = 0;
+    appState().scramble.ScrambleSeconds = 0;
     clock_->start();
 
-    LoadCurrentList();
-    Randomize();
-    const WordDraw draw = DrawShortWord(state, ScrambleTurn::MaxLength, false);
-    if (draw.index > 0) {
-        state.CurrentFrench = state.FrenchWords[draw.index];
-        state.CurrentEnglish = state.EnglishWords[draw.index];
-    }
-    if (!draw.found) {
-        clock_->stop();
-        return;  // the caller shows the notice
-    }
-    hasWord_ = true;
-    label1_->setText(ScrambleTurn::scramble(state.CurrentFrench));
+    label1_->setText(ScrambleTurn::scramble(word));
     label1_->setAccessibleName(label1_->text());
 }
 
 Scramble* Scramble::startTurn()
 {
-    auto* window = new Scramble;
-    if (!window->hasWord()) {
-        delete window;
+    AppState& state = appState();
+    state.scores.Score = 0;
+    Randomize();
+    const WordDraw draw = DrawShortWord(state.list, ScrambleTurn::MaxLength, false);
+    if (draw.index > 0) {
+        state.list.CurrentFrench = state.list.FrenchWords[draw.index];
+        state.list.CurrentEnglish = state.list.EnglishWords[draw.index];
+    }
+    if (!draw.found) {
         Error::showNotice();
         return nullptr;
     }
+    auto* window = new Scramble(state.list.CurrentFrench);
     window->show();
     window->activateWindow();
     window->guess_->setFocus();
@@ -132,7 +124,7 @@ void Scramble::buildControls()
     hint_ = Controls::button(client, QStringLiteral("Aide"), QStringLiteral("Aide"), buttonLook);
     connect(hint_, &QPushButton::clicked, this, [] {
         GiveHint::showHint();
-        appState().Score -= ScrambleTurn::HintCost;
+        appState().scores.Score -= ScrambleTurn::HintCost;
     });
 
     giveUp_ = Controls::button(client, QStringLiteral("JeRenonce"), QStringLiteral("Je Renonce"), buttonLook);
@@ -204,7 +196,7 @@ void Scramble::guess(ScrambleTurn::Way way)
         return;
     }
     clock_->stop();
-    if (ScrambleTurn::isRight(text, appState().CurrentFrench, way))
+    if (ScrambleTurn::isRight(text, appState().list.CurrentFrench, way))
         (new ScrambleWin(this))->show();
     else
         (new ScrambleLose(this))->show();
@@ -215,8 +207,8 @@ void Scramble::giveUp() { (new ScrambleLose(this))->show(); }
 void Scramble::tick()
 {
     AppState& state = appState();
-    ++state.ScrambleSeconds;
-    label4_->setText(QString::number(state.ScrambleSeconds));
+    ++state.scramble.ScrambleSeconds;
+    label4_->setText(QString::number(state.scramble.ScrambleSeconds));
 }
 
 bool Scramble::event(QEvent* event)

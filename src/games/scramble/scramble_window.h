@@ -15,13 +15,13 @@ class Timer;
 class Scramble : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Scramble(QWidget* parent = nullptr);
+    // A turn of `word`, drawn by startTurn.
+    explicit Scramble(const QString& word, QWidget* parent = nullptr);
 
     // Loads the chosen list and starts a turn. When no word of the list fits, shows the notice Error
     // instead, and no game window stays open (returns nullptr).
     static Scramble* startTurn();
 
-    bool hasWord() const { return hasWord_; }
     QString scrambled() const;
 
     // What the result windows' "Oui" and "Non" do with the game behind them (already gone when null).
@@ -39,7 +39,6 @@ private:
     void giveUp();
     void tick();
 
-    bool hasWord_ = false;
     QLabel* background_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* label1_ = nullptr;

@@ -1,10 +1,8 @@
 #include "games/wordsearch/word_search_options.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "games/wordsearch/word_search_window.h"
 #include "games/wordsearch/word_search_rules.h"
-#include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "ui/clickable_label.h"
@@ -138,25 +136,23 @@ bool WordSearchOptions::load()
     if (chooser_)
         chooser_->setEnabled(false);
 
-    const WordSearch::Filtered filtered = WordSearch::filterList(
-        WordListFile::read(Folders::inFolder(Folders::workingFolder(), WordListFile::FileName)), state.CurrentList,
-        state.WordCount);
+    const WordSearch::Filtered filtered = WordSearch::filterList(state.list);
     for (int i = 0; i < filtered.french.size(); ++i) {
-        state.FrenchWords[i + 1] = filtered.french.at(i);
-        state.EnglishWords[i + 1] = filtered.english.at(i);
+        state.list.FrenchWords[i + 1] = filtered.french.at(i);
+        state.list.EnglishWords[i + 1] = filtered.english.at(i);
     }
-    state.WordCount = static_cast<int>(filtered.french.size());
+    state.list.WordCount = static_cast<int>(filtered.french.size());
 
-    if (state.WordCount < WordSearch::MinUsableWords) {
+    if (state.list.WordCount < WordSearch::MinUsableWords) {
         Services::prompts().ok(QStringLiteral("Parlevo"),
                                QStringLiteral("There are not enough usable words on this list for this game. "
                                               "Please choose another list."));
         quitter();
         return false;
     }
-    if (state.WordCount <= 20) {
-        howMany_->setMaximum(state.WordCount);
-        howMany_->setValue(state.WordCount);
+    if (state.list.WordCount <= 20) {
+        howMany_->setMaximum(state.list.WordCount);
+        howMany_->setValue(state.list.WordCount);
     }
     return true;
 }
@@ -164,13 +160,13 @@ bool WordSearchOptions::load()
 void WordSearchOptions::continuez()
 {
     AppState& state = appState();
-    state.NoDiagonals = check1_->isChecked();
-    state.BankShowsFrench = wordQuiz_->isChecked();
-    state.PuzzleWordCount = howMany_->value();
-    state.GridSize = difficulty_->value();
-    state.ChosenWords.fill(false);
-    for (int word : WordSearch::drawWords(state.WordCount, state.PuzzleWordCount))
-        state.ChosenWords[word] = true;
+    state.wordSearch.NoDiagonals = check1_->isChecked();
+    state.wordSearch.BankShowsFrench = wordQuiz_->isChecked();
+    state.wordSearch.PuzzleWordCount = howMany_->value();
+    state.wordSearch.GridSize = difficulty_->value();
+    state.wordSearch.ChosenWords.fill(false);
+    for (int word : WordSearch::drawWords(state.list.WordCount, state.wordSearch.PuzzleWordCount))
+        state.wordSearch.ChosenWords[word] = true;
     WordSearchForm::showGame();
     if (chooser_)
         chooser_->close();

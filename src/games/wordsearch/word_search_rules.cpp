@@ -1,6 +1,6 @@
 #include "games/wordsearch/word_search_rules.h"
 
-#include "data/word_list_file.h"
+#include "data/app_state.h"
 #include "platform/random.h"
 
 #include <QPoint>
@@ -114,11 +114,16 @@ QPoint step(Direction d)
     return {1, 0};
 }
 
-Filtered filterList(const QStringList& fileLines, const QString& listName, int wordCount)
+Filtered filterList(const LoadedList& list)
 {
-    const WordListFile::Pairs pairs = WordListFile::readPairs(fileLines, listName);
-    const qsizetype n = std::min<qsizetype>(std::max(wordCount, 0), pairs.french.size());
-    return filterPairs(pairs.french.first(n), pairs.english.first(n));
+    QStringList french;
+    QStringList english;
+    const int n = std::min(list.WordCount, LoadedList::MaxWords);
+    for (int i = 1; i <= n; ++i) {
+        french.append(list.FrenchWords[i]);
+        english.append(list.EnglishWords[i]);
+    }
+    return filterPairs(french, english);
 }
 
 Filtered filterPairs(const QStringList& french, const QStringList& english)

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+struct LoadedList;
+
 // The rules of the word search, without any window: the list filter, the draw of the puzzle's words,
 // the grid generator and the selection of letters during play.
 
@@ -18,14 +20,14 @@ constexpr int MaxWordLength = 17;  // spaces removed
 constexpr int MaxUsableWords = 300;
 constexpr int MinUsableWords = 5;  // a list with fewer usable words makes no puzzle
 
-// The options screen's copy of the loader: the first `wordCount` pairs of the list, each French word
-// with its spaces removed, dropping words longer than 17 characters, keeping at most 300.
+// The words the puzzle can use: the loaded pairs, each French word with its spaces removed, dropping
+// words longer than 17 characters, keeping at most 300.
 struct Filtered {
     QStringList french;
     QStringList english;
 };
-Filtered filterList(const QStringList& fileLines, const QString& listName, int wordCount);
-// The same filter on pairs already read.
+Filtered filterList(const LoadedList& list);
+// The same filter on pairs already read (0-based lists).
 Filtered filterPairs(const QStringList& french, const QStringList& english);
 
 // PuzzleWordCount distinct word numbers from 1 to wordCount, drawn with the clock-seeded generator.

@@ -229,44 +229,44 @@ bool WordSearchForm::load()
     helpUsed_ = false;
     allFound_ = false;
     seconds_ = 0;
-    state.Score = 0;
+    state.scores.Score = 0;
 
     // The chosen words go to the front, in list order, then the grid is built.
     QStringList french, english;
-    for (int i = 1; i <= state.WordCount; ++i) {
-        french.append(state.FrenchWords[i]);
-        english.append(state.EnglishWords[i]);
+    for (int i = 1; i <= state.list.WordCount; ++i) {
+        french.append(state.list.FrenchWords[i]);
+        english.append(state.list.EnglishWords[i]);
     }
     QList<int> chosen;
-    for (int i = 1; i <= state.WordCount && i < static_cast<int>(state.ChosenWords.size()); ++i)
-        if (state.ChosenWords[i])
+    for (int i = 1; i <= state.list.WordCount && i < static_cast<int>(state.wordSearch.ChosenWords.size()); ++i)
+        if (state.wordSearch.ChosenWords[i])
             chosen.append(i);
     WordSearch::moveChosenToFront(french, english, chosen);
     for (int i = 0; i < french.size(); ++i) {
-        state.FrenchWords[i + 1] = french.at(i);
-        state.EnglishWords[i + 1] = english.at(i);
+        state.list.FrenchWords[i + 1] = french.at(i);
+        state.list.EnglishWords[i + 1] = english.at(i);
     }
-    const QStringList words = french.mid(0, state.PuzzleWordCount);
-    const WordSearch::Outcome outcome = WordSearch::generate(grid_, words, state.GridSize, state.NoDiagonals);
+    const QStringList words = french.mid(0, state.wordSearch.PuzzleWordCount);
+    const WordSearch::Outcome outcome = WordSearch::generate(grid_, words, state.wordSearch.GridSize, state.wordSearch.NoDiagonals);
     if (!outcome.ok) {
         Services::prompts().ok(QStringLiteral("Error!"), QStringLiteral("Unable to create this puzzle. Try using less words."));
         Services::navigation().showMainMenu();
         close();
         return false;
     }
-    state.GridSize = outcome.gridSize;
+    state.wordSearch.GridSize = outcome.gridSize;
 
     for (int i = 0; i < words.size(); ++i) {
         wordList_.append(words.at(i));
-        answerList_.append(state.BankShowsFrench ? words.at(i) : english.value(i));
+        answerList_.append(state.wordSearch.BankShowsFrench ? words.at(i) : english.value(i));
     }
-    directLabel_->setText(WordSearch::directions(state.BankShowsFrench, state.NoDiagonals));
+    directLabel_->setText(WordSearch::directions(state.wordSearch.BankShowsFrench, state.wordSearch.NoDiagonals));
     directLabel_->setAccessibleName(directLabel_->text());
     wordsLeft_ = static_cast<int>(words.size());
     wlLabel_->setText(QStringLiteral("Words Left: ") + QString::number(wordsLeft_));
     layoutGrid();
 
-    if (state.BankShowsFrench) {
+    if (state.wordSearch.BankShowsFrench) {
         const QRect r = cardLabel_->geometry();
         cardLabel_->setGeometry(r.x(), r.y(), r.width(), Twips::toPixels(420));
         hintButton_->hide();
@@ -323,11 +323,11 @@ void WordSearchForm::showBankEntry(int index)
     if (index < 1 || index > wordList_.size())
         return;
     AppState& state = appState();
-    cardLabel_->setText(appState().BankShowsFrench ? wordList_.at(index - 1) : answerList_.at(index - 1));
+    cardLabel_->setText(appState().wordSearch.BankShowsFrench ? wordList_.at(index - 1) : answerList_.at(index - 1));
     cardLabel_->setAccessibleName(cardLabel_->text());
-    state.CurrentFrench = wordList_.at(index - 1).toUpper();
-    state.CurrentEnglish = answerList_.at(index - 1);
-    selection_.setWord(state.CurrentFrench);
+    state.list.CurrentFrench = wordList_.at(index - 1).toUpper();
+    state.list.CurrentEnglish = answerList_.at(index - 1);
+    selection_.setWord(state.list.CurrentFrench);
 }
 
 void WordSearchForm::setBoxColour(int box, quint32 colour)
@@ -403,7 +403,7 @@ void WordSearchForm::wordFound()
 
     if (bankIndex_ < 1 || bankIndex_ > wordList_.size())
         return;
-    if (state.SoundOn == 1)
+    if (state.session.SoundOn == 1)
         SpeakFrench(wordList_.at(bankIndex_ - 1));  // as the list writes it, not as the grid does
     wordList_.removeAt(bankIndex_ - 1);
     answerList_.removeAt(bankIndex_ - 1);
@@ -425,7 +425,7 @@ void WordSearchForm::wordFound()
     if (helpUsed_) {
         helpUsed_ = false;
     } else {
-        state.Score += WordSearch::wordPoints(state.PuzzleWordCount, seconds_);
+        state.scores.Score += WordSearch::wordPoints(state.wordSearch.PuzzleWordCount, seconds_);
         showScore();
     }
     showBankEntry(bankIndex_);
@@ -433,7 +433,7 @@ void WordSearchForm::wordFound()
 
 void WordSearchForm::showScore()
 {
-    scoreLabel_->setText(QStringLiteral("Score: ") + QString::number(appState().Score));
+    scoreLabel_->setText(QStringLiteral("Score: ") + QString::number(appState().scores.Score));
     scoreLabel_->setAccessibleName(scoreLabel_->text());
 }
 
@@ -471,15 +471,15 @@ void WordSearchForm::clockTick()
 void WordSearchForm::helpMe()
 {
     helpUsed_ = true;
-    const int box = WordSearch::helpBox(grid_, appState().CurrentFrench);
+    const int box = WordSearch::helpBox(grid_, appState().list.CurrentFrench);
     if (box >= 0)
         selectBox(box);
 }
 
 void WordSearchForm::hint()
 {
-    Services::prompts().ok(QStringLiteral("You are looking for:"), appState().CurrentFrench);
-    appState().Score -= 5000;
+    Services::prompts().ok(QStringLiteral("You are looking for:"), appState().list.CurrentFrench);
+    appState().scores.Score -= 5000;
 }
 
 void WordSearchForm::endGame()
@@ -495,5 +495,5 @@ void WordSearchForm::endGame()
     for (QWidget* w : std::initializer_list<QWidget*>{wlLabel_, showScroll_, cardLabel_, label1_, oopsLabel_, clearButton_,
                                                       hintButton_, helpButton_})
         w->hide();
-    Services::navigation().insertHighScore(appState().Score);
+    Services::navigation().insertHighScore(appState().scores.Score);
 }

@@ -1,7 +1,6 @@
 #include "games/wordzap/word_zap_options.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "games/wordzap/word_zap_rules.h"
 #include "games/wordzap/word_zap_window.h"
 #include "platform/navigation.h"
@@ -65,7 +64,7 @@ ZapOptions::ZapOptions(QWidget* chooser, QWidget* parent) : QWidget(parent, Qt::
     // A click on an option's caption selects it.
     soundOnCaption_->installEventFilter(this);
     soundOffCaption_->installEventFilter(this);
-    (appState().SoundOn != 0 ? soundOn_ : soundOff_)->setChecked(true);
+    (appState().session.SoundOn != 0 ? soundOn_ : soundOff_)->setChecked(true);
 
     auto* speed =
         WindowStyle::addOptionsFrame(this, QStringLiteral("SpeedFrame"), QStringLiteral("Vitesse"), 240, 4020, 6720, 1260);
@@ -118,15 +117,14 @@ bool ZapOptions::eventFilter(QObject* watched, QEvent* event)
 void ZapOptions::start()
 {
     AppState& state = appState();
-    LoadCurrentList();
-    if (!WordZapGame::hasDecoys(state)) {
+    if (!WordZapGame::hasDecoys(state.list)) {
         Services::prompts().ok(QStringLiteral("Mot Zap! Options"),
                                QStringLiteral("This list needs at least two different French words to play Mot Zap. "
                                               "Please choose another list."));
         return;
     }
-    state.GameSpeed = speedBar_->value();
-    state.GameSoundOn = soundOn_->isChecked();
+    state.wordZap.GameSpeed = speedBar_->value();
+    state.wordZap.GameSoundOn = soundOn_->isChecked();
     Zap::showGame();
     if (chooser_)
         chooser_->close();

@@ -31,7 +31,7 @@ ZapDone* ZapDone::showDone(QWidget* game)
     done->raise();
     done->activateWindow();
     // Initials left empty are kept as dashes in this game's table.
-    Services::navigation().insertHighScore(appState().FinalScore, QStringLiteral("You placed number "), QStringLiteral("-----"));
+    Services::navigation().insertHighScore(appState().scores.FinalScore, QStringLiteral("You placed number "), QStringLiteral("-----"));
     return done;
 }
 
@@ -41,7 +41,7 @@ ZapDone::ZapDone(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::
     WindowStyle::makeFixedDialog(this, QStringLiteral("Score"), 6000, 4500);
     WindowStyle::setBackgroundColour(this, 0x00573D1D);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
-    const int score = appState().FinalScore;
+    const int score = appState().scores.FinalScore;
 
     Controls::picture(this, QStringLiteral("Image1"), QStringLiteral("image de cible"), QStringLiteral("zaptarget.gif"),
                       Controls::TwipsRect{360, 300, 1500, 600});
@@ -90,7 +90,7 @@ ZapDone::ZapDone(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::
         }
     });
 
-    if (appState().GameSoundOn)
+    if (appState().wordZap.GameSoundOn)
         PlayEffect(QStringLiteral("whew.wav"));
 }
 

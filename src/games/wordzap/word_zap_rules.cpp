@@ -20,18 +20,18 @@ constexpr std::array<std::array<QPointF, WordZapGame::Targets>, WordZapGame::Lay
 
 } // namespace
 
-WordZapGame::WordZapGame(AppState& state) : state_(state)
+WordZapGame::WordZapGame(LoadedList& list, AnswerChoices& choices) : list_(list), choices_(choices)
 {
-    for (int i = 1; i <= state.WordCount; ++i) {
-        poolFrench_.append(state.FrenchWords.at(i));
-        poolEnglish_.append(state.EnglishWords.at(i));
+    for (int i = 1; i <= list.WordCount; ++i) {
+        poolFrench_.append(list.FrenchWords.at(i));
+        poolEnglish_.append(list.EnglishWords.at(i));
     }
 }
 
-bool WordZapGame::hasDecoys(const AppState& state)
+bool WordZapGame::hasDecoys(const LoadedList& list)
 {
-    for (int i = 2; i <= state.WordCount; ++i) {
-        if (state.FrenchWords.at(i) != state.FrenchWords.at(1))
+    for (int i = 2; i <= list.WordCount; ++i) {
+        if (list.FrenchWords.at(i) != list.FrenchWords.at(1))
             return true;
     }
     return false;
@@ -39,36 +39,35 @@ bool WordZapGame::hasDecoys(const AppState& state)
 
 void WordZapGame::chooseWord()
 {
-    AppState& s = state_;
     if (!poolFrench_.isEmpty()) {
         Randomize();
         const int k = RandomOneTo(static_cast<int>(poolFrench_.size()));
-        s.CurrentFrench = poolFrench_.takeAt(k - 1);
-        s.CurrentEnglish = poolEnglish_.takeAt(k - 1);
+        list_.CurrentFrench = poolFrench_.takeAt(k - 1);
+        list_.CurrentEnglish = poolEnglish_.takeAt(k - 1);
     } else {
         // Every word has been asked once: from now on any word of the list, repeats allowed.
         Randomize();
-        const int k = RandomOneTo(s.WordCount);
-        s.CurrentFrench = s.FrenchWords.at(k);
-        s.CurrentEnglish = s.EnglishWords.at(k);
+        const int k = RandomOneTo(list_.WordCount);
+        list_.CurrentFrench = list_.FrenchWords.at(k);
+        list_.CurrentEnglish = list_.EnglishWords.at(k);
     }
     Randomize();
-    s.AnswerSlot = RandomOneTo(Targets);
+    choices_.AnswerSlot = RandomOneTo(Targets);
 
     // Wrong choices may repeat one another but never match the answer. A list without a second
     // French word has none to offer (the options refuse it); the answer then fills every slot rather
     // than the draw going on for ever.
     bool decoyExists = false;
-    for (int i = 1; i <= s.WordCount && !decoyExists; ++i)
-        decoyExists = s.FrenchWords.at(i) != s.CurrentFrench;
+    for (int i = 1; i <= list_.WordCount && !decoyExists; ++i)
+        decoyExists = list_.FrenchWords.at(i) != list_.CurrentFrench;
     for (int i = 1; i <= Targets; ++i) {
-        QString decoy = s.CurrentFrench;
+        QString decoy = list_.CurrentFrench;
         if (decoyExists) {
             do {
-                decoy = s.FrenchWords.at(RandomOneTo(s.WordCount));
-            } while (decoy == s.CurrentFrench);
+                decoy = list_.FrenchWords.at(RandomOneTo(list_.WordCount));
+            } while (decoy == list_.CurrentFrench);
         }
-        s.ChoiceWords.at(i) = i == s.AnswerSlot ? s.CurrentFrench : decoy;
+        choices_.ChoiceWords.at(i) = i == choices_.AnswerSlot ? list_.CurrentFrench : decoy;
     }
 }
 

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-struct AppState;
+struct AnswerChoices;
+struct LoadedList;
 
 // The rules of Word zap, without any widget: the pool of words not yet asked, the five choices of a
 // turn, where the targets stand, the clock that makes them vanish one after another, the score and
@@ -16,11 +17,12 @@ public:
     static constexpr int Points = 50;
     static constexpr int GameSeconds = 60;
 
-    // Takes the loaded list (slots 1 to WordCount) as the pool of words still to ask.
-    explicit WordZapGame(AppState& state);
+    // Takes the loaded list (slots 1 to WordCount) as the pool of words still to ask; each turn's word
+    // goes into the list's current pair and its choices into `choices`.
+    WordZapGame(LoadedList& list, AnswerChoices& choices);
 
     // A list needs two different French words, or no turn could offer a wrong choice.
-    static bool hasDecoys(const AppState& state);
+    static bool hasDecoys(const LoadedList& list);
 
     // Draws the turn's word (from the pool while it lasts, then from the whole list), the answer's
     // slot and four wrong choices: CurrentFrench, CurrentEnglish, AnswerSlot and ChoiceWords(1..5).
@@ -58,7 +60,8 @@ public:
     static QString finalScoreText(int score);
 
 private:
-    AppState& state_;
+    LoadedList& list_;
+    AnswerChoices& choices_;
     QStringList poolFrench_;
     QStringList poolEnglish_;
     int vanishPhase_ = 1;

@@ -1,7 +1,6 @@
 #include "games/wordzap/word_zap_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "games/wordzap/word_zap_result.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
@@ -132,7 +131,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     WindowStyle::setBackgroundColour(timerLabel_, 0x0000FFFF);
     WindowStyle::setTextColour(timerLabel_, 0x00000000);
 
-    vanishClock_ = new Timer(this, state.GameSpeed, false);
+    vanishClock_ = new Timer(this, state.wordZap.GameSpeed, false);
     connect(vanishClock_, &Timer::timeout, this, &Zap::vanishTick);
     // Runs only while a hit message flashes.
     flashClock_ = new Timer(this, 30, false);
@@ -143,8 +142,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     resize(WindowStyle::screenSize());
     layoutField();
 
-    LoadCurrentList();
-    game_ = std::make_unique<WordZapGame>(state);
+    game_ = std::make_unique<WordZapGame>(state.list, state.choices);
     startTurn();
 }
 
@@ -154,7 +152,7 @@ bool Zap::targetsLive() const { return vanishClock_->isEnabled(); }
 
 void Zap::effect(const QString& fileName) const
 {
-    if (appState().GameSoundOn)
+    if (appState().wordZap.GameSoundOn)
         PlayEffect(fileName);
 }
 
@@ -195,12 +193,12 @@ void Zap::startTurn()
     game_->startTurn();
     game_->chooseWord();
     const AppState& state = appState();
-    definition_->setText(state.CurrentEnglish);
-    definition_->setAccessibleName(state.CurrentEnglish);
+    definition_->setText(state.list.CurrentEnglish);
+    definition_->setAccessibleName(state.list.CurrentEnglish);
     for (int i = 1; i <= WordZapGame::Targets; ++i) {
         QLabel* target = targets_[i - 1];
-        target->setText(state.ChoiceWords.at(i));
-        target->setAccessibleName(state.ChoiceWords.at(i));
+        target->setText(state.choices.ChoiceWords.at(i));
+        target->setAccessibleName(state.choices.ChoiceWords.at(i));
         target->adjustSize();
     }
     placeTargets();
@@ -233,7 +231,7 @@ void Zap::readyClicked()
     effect(QStringLiteral("ricochet.wav"));
     pop_->hide();
     ready_->hide();
-    vanishClock_->setInterval(appState().GameSpeed);
+    vanishClock_->setInterval(appState().wordZap.GameSpeed);
     vanishClock_->start();
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         const QPoint corner = targets_[k]->pos();
@@ -272,7 +270,7 @@ void Zap::targetPressed(int k)
         return;
     }
     drawBurst(k);
-    if (k == appState().AnswerSlot - 1)
+    if (k == appState().choices.AnswerSlot - 1)
         scoreHit();
     else
         scoreMiss();
@@ -315,7 +313,7 @@ void Zap::scoreMiss()
     missed_ = true;
     game_->miss();
     scoreLabel_->setText(game_->scoreText());
-    result_->setText(WordZapGame::missText(appState().CurrentFrench));
+    result_->setText(WordZapGame::missText(appState().list.CurrentFrench));
     result_->setAccessibleName(result_->text());
     result_->show();
     result_->raise();
@@ -356,7 +354,7 @@ void Zap::timeUp()
     Services::prompts().ok(QStringLiteral("Il ne reste plus de temps!"), QStringLiteral("C'est fini!"));
     timerLabel_->hide();
     setEnabled(false);
-    appState().FinalScore = game_->score();
+    appState().scores.FinalScore = game_->score();
     ZapDone::showDone(this);
 }
 

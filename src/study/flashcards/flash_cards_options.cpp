@@ -31,8 +31,8 @@ frmTitle::frmTitle(QWidget* chooser) : StudyOptionsWindow(chooser)
     WindowStyle::setTwipsGeometry(title, 0, 120, 6855, 660);
 
     AppState& state = appState();
-    state.CardOrder = CardDeck::Alphabetical;
-    state.CardDirection = 1;
+    state.flashCards.CardOrder = CardDeck::Alphabetical;
+    state.flashCards.CardDirection = 1;
 
     auto* order = StudyOptions::frame(QStringLiteral("Card Order"), "Frame1", this);
     WindowStyle::setTwipsGeometry(order, 360, 840, 6135, 2040);
@@ -50,11 +50,11 @@ frmTitle::frmTitle(QWidget* chooser) : StudyOptionsWindow(chooser)
     WindowStyle::setTwipsGeometry(letter_, 5160, 1320, 540, 480);
     letter_->hide();
 
-    connect(alphabetical, &QRadioButton::clicked, this, [] { appState().CardOrder = CardDeck::Alphabetical; });
-    connect(random, &QRadioButton::clicked, this, [] { appState().CardOrder = CardDeck::Random; });
+    connect(alphabetical, &QRadioButton::clicked, this, [] { appState().flashCards.CardOrder = CardDeck::Alphabetical; });
+    connect(random, &QRadioButton::clicked, this, [] { appState().flashCards.CardOrder = CardDeck::Random; });
     // The letter box stays once shown, even if another order is picked afterwards.
     connect(fromLetter, &QRadioButton::clicked, this, [this] {
-        appState().CardOrder = CardDeck::FromLetter;
+        appState().flashCards.CardOrder = CardDeck::FromLetter;
         letter_->show();
         letter_->setFocus();
     });
@@ -64,8 +64,8 @@ frmTitle::frmTitle(QWidget* chooser) : StudyOptionsWindow(chooser)
     auto* frenchFirst = StudyOptions::option(QStringLiteral("fran\u00E7ais > anglais"), QStringLiteral("OptionFrench"), direction, 420, 4500);
     auto* englishFirst = StudyOptions::option(QStringLiteral("anglais > fran\u00E7ais"), QStringLiteral("OptionEnglish"), direction, 900, 4500);
     frenchFirst->setChecked(true);
-    connect(frenchFirst, &QRadioButton::clicked, this, [] { appState().CardDirection = 1; });
-    connect(englishFirst, &QRadioButton::clicked, this, [] { appState().CardDirection = 2; });
+    connect(frenchFirst, &QRadioButton::clicked, this, [] { appState().flashCards.CardDirection = 1; });
+    connect(englishFirst, &QRadioButton::clicked, this, [] { appState().flashCards.CardDirection = 2; });
 
     addButtons(14.25, 4740, 600, 3855, 2400, 660);
 }
@@ -81,12 +81,12 @@ frmTitle* frmTitle::showOptions(QWidget* chooser)
 void frmTitle::begin()
 {
     AppState& state = appState();
-    if (state.CardOrder == CardDeck::FromLetter) {
+    if (state.flashCards.CardOrder == CardDeck::FromLetter) {
         if (letter_->text().isEmpty()) {
             Services::prompts().ok(QStringLiteral("Hey!"), QStringLiteral("You need to choose a starting letter!"));
             return;
         }
-        state.StartLetter = letter_->text();
+        state.flashCards.StartLetter = letter_->text();
     }
     Main::showViewer();
     goOn();

@@ -1,7 +1,6 @@
 #include "study/flashcards/flash_cards_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
@@ -198,23 +197,22 @@ void Main::start()
     AppState& state = appState();
     french_->clear();
     english_->clear();
-    state.CardPosition = 0;
+    state.flashCards.CardPosition = 0;
 
-    LoadCurrentList();
     QStringList french, english;
-    for (int i = 1; i <= state.WordCount; ++i) {
-        french.append(state.FrenchWords[i]);
-        english.append(state.EnglishWords[i]);
+    for (int i = 1; i <= state.list.WordCount; ++i) {
+        french.append(state.list.FrenchWords[i]);
+        english.append(state.list.EnglishWords[i]);
     }
-    deck_ = std::make_unique<CardDeck>(french, english, state.CardOrder);
-    status_->setText(QStringLiteral("Total cards available in this set: ") + QString::number(state.WordCount));
+    deck_ = std::make_unique<CardDeck>(french, english, state.flashCards.CardOrder);
+    status_->setText(QStringLiteral("Total cards available in this set: ") + QString::number(state.list.WordCount));
     status_->setAccessibleName(status_->text());
 
-    if (state.CardOrder == CardDeck::FromLetter && !deck_->startAtLetter(state.StartLetter)) {
+    if (state.flashCards.CardOrder == CardDeck::FromLetter && !deck_->startAtLetter(state.flashCards.StartLetter)) {
         Services::prompts().beep();
         Services::prompts().ok(QStringLiteral("Oops!"),
-                               QStringLiteral("No words in this list start with ") + state.StartLetter + QStringLiteral("!"));
-        state.CardOrder = CardDeck::Alphabetical;
+                               QStringLiteral("No words in this list start with ") + state.flashCards.StartLetter + QStringLiteral("!"));
+        state.flashCards.CardOrder = CardDeck::Alphabetical;
     }
     deck_->advance();
     syncState();
@@ -246,7 +244,7 @@ void Main::back()
 // other side again.
 void Main::showCurrent(bool bothSides)
 {
-    const bool frenchShown = appState().CardDirection != 2;
+    const bool frenchShown = appState().flashCards.CardDirection != 2;
     if (bothSides || frenchShown)
         french_->setText(deck_->french());
     if (bothSides || !frenchShown)
@@ -274,9 +272,9 @@ void Main::turnPage() { PlayEffect(kPageTurn); }
 void Main::syncState()
 {
     AppState& state = appState();
-    state.CardPosition = deck_->position();
-    state.CurrentFrench = deck_->french();
-    state.CurrentEnglish = deck_->english();
+    state.flashCards.CardPosition = deck_->position();
+    state.list.CurrentFrench = deck_->french();
+    state.list.CurrentEnglish = deck_->english();
 }
 
 void Main::showMe()
@@ -290,7 +288,7 @@ void Main::showMe()
     french_->setAccessibleName(french_->text());
     english_->setAccessibleName(english_->text());
     // A French card that was covered is heard as it is uncovered; one already shown was heard then.
-    if (appState().CardDirection == 2)
+    if (appState().flashCards.CardDirection == 2)
         sayFrench(deck_->atEnd() ? QString() : deck_->french());
     uncover(wordCover_);
     uncover(meaningCover_);
@@ -301,7 +299,7 @@ void Main::showMe()
 void Main::sayFrench(const QString& french)
 {
     speaker_->setWord(french);
-    if (appState().SoundOn == 1)
+    if (appState().session.SoundOn == 1)
         SpeakFrench(french);
 }
 

@@ -1,7 +1,6 @@
 #include "study/quiz/quiz_options.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "ui/window_style.h"
@@ -96,17 +95,16 @@ void QuizOptions::begin()
 {
     AppState& state = appState();
     // A question needs a wrong answer to offer: refuse a list that cannot give one, and stay here.
-    LoadCurrentList();
-    if (!QuizRules::hasWrongAnswers(state)) {
+    if (!QuizRules::hasWrongAnswers(state.list)) {
         Services::prompts().ok(QuizRules::TooFewWordsTitle, QuizRules::TooFewWords);
         return;
     }
-    state.QuizType = QuizRules::Both;
+    state.quiz.QuizType = QuizRules::Both;
     for (int i = 0; i < 3; ++i) {
         if (types_[i]->isChecked())
-            state.QuizType = i + 1;
+            state.quiz.QuizType = i + 1;
     }
-    state.QuestionsLeft = questionCount();
+    state.quiz.QuestionsLeft = questionCount();
     Quiz::showQuiz();
     goOn();
 }

@@ -41,9 +41,9 @@ summary::summary(QWidget* quiz) : QWidget(nullptr, Qt::Dialog), quiz_(quiz)
     WindowStyle::addBackgroundPicture(this, QStringLiteral("results.jpg"));
 
     const AppState& state = appState();
-    const int total = state.CorrectCount + state.WrongCount;
-    const int percent = QuizRules::percentFor(state.CorrectCount, total);
-    centredLine(this, "CorrectLine", QuizRules::correctLine(state.CorrectCount, total), 14.25, 360, true);
+    const int total = state.quiz.CorrectCount + state.quiz.WrongCount;
+    const int percent = QuizRules::percentFor(state.quiz.CorrectCount, total);
+    centredLine(this, "CorrectLine", QuizRules::correctLine(state.quiz.CorrectCount, total), 14.25, 360, true);
     centredLine(this, "ScoreLine", QuizRules::scoreLine(percent), 14.25, 1020, true);
     QLabel* verdict = centredLine(this, "Verdict", QuizRules::verdictFor(percent), 20.25, 1800, false);
     WindowStyle::setTextColour(verdict, 0x0000FFFF);

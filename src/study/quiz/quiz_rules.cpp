@@ -24,21 +24,21 @@ namespace {
 // A slot whose French word differs from the one asked. Drawn at random like the rest; should the
 // draws keep hitting the asked word, the next slot that differs is taken, so a list of repeated words
 // can never hold the quiz in an endless loop.
-int otherSlot(const AppState& state)
+int otherSlot(const LoadedList& list)
 {
-    const int count = state.WordCount;
+    const int count = list.WordCount;
     int j = 1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         j = RandomOneTo(count);
-        if (j >= 1 && j <= count && state.FrenchWords[j] != state.CurrentFrench)
+        if (j >= 1 && j <= count && list.FrenchWords[j] != list.CurrentFrench)
             return j;
     }
     for (int step = 1; step <= count; ++step) {
         const int slot = (j - 1 + step) % count + 1;
-        if (state.FrenchWords[slot] != state.CurrentFrench)
+        if (list.FrenchWords[slot] != list.CurrentFrench)
             return slot;
     }
-    return std::clamp(j, 1, AppState::MaxWords);
+    return std::clamp(j, 1, LoadedList::MaxWords);
 }
 
 } // namespace
@@ -59,38 +59,38 @@ QString directionsText(int direction)
                                     : QStringLiteral("Directions:  Choose the French translation of this word.");
 }
 
-bool hasWrongAnswers(const AppState& state)
+bool hasWrongAnswers(const LoadedList& list)
 {
     QSet<QString> words;
-    for (int i = 1; i <= state.WordCount && i <= AppState::MaxWords; ++i) {
-        words.insert(state.FrenchWords[i]);
+    for (int i = 1; i <= list.WordCount && i <= LoadedList::MaxWords; ++i) {
+        words.insert(list.FrenchWords[i]);
         if (words.size() > 1)
             return true;
     }
     return false;
 }
 
-void makeQuestion(AppState& state, QuizPool& pool, int direction)
+void makeQuestion(LoadedList& list, AnswerChoices& choices, QuizSettings& quiz, QuizPool& pool, int direction)
 {
     Randomize();
     if (!pool.isEmpty()) {
-        std::tie(state.CurrentFrench, state.CurrentEnglish) = pool.take(RandomOneTo(pool.size()));
+        std::tie(list.CurrentFrench, list.CurrentEnglish) = pool.take(RandomOneTo(pool.size()));
     } else {
-        const int k = std::clamp(RandomOneTo(state.WordCount), 1, AppState::MaxWords);
-        state.CurrentFrench = state.FrenchWords[k];
-        state.CurrentEnglish = state.EnglishWords[k];
+        const int k = std::clamp(RandomOneTo(list.WordCount), 1, LoadedList::MaxWords);
+        list.CurrentFrench = list.FrenchWords[k];
+        list.CurrentEnglish = list.EnglishWords[k];
     }
 
     Randomize();
-    state.AnswerSlot = RandomOneTo(4);
+    choices.AnswerSlot = RandomOneTo(4);
     for (int i = 1; i <= 4; ++i) {
-        const int j = otherSlot(state);  // drawn for the right answer's slot too, and not used there
-        if (i == state.AnswerSlot)
-            state.ChoiceWords[i] = direction == FrenchShown ? state.CurrentEnglish : state.CurrentFrench;
+        const int j = otherSlot(list);  // drawn for the right answer's slot too, and not used there
+        if (i == choices.AnswerSlot)
+            choices.ChoiceWords[i] = direction == FrenchShown ? list.CurrentEnglish : list.CurrentFrench;
         else
-            state.ChoiceWords[i] = direction == FrenchShown ? state.EnglishWords[j] : state.FrenchWords[j];
+            choices.ChoiceWords[i] = direction == FrenchShown ? list.EnglishWords[j] : list.FrenchWords[j];
     }
-    state.QuestionText = direction == FrenchShown ? state.CurrentFrench : state.CurrentEnglish;
+    quiz.QuestionText = direction == FrenchShown ? list.CurrentFrench : list.CurrentEnglish;
 }
 
 int percentFor(int correct, int total)

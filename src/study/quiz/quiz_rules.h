@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-struct AppState;
+struct AnswerChoices;
+struct LoadedList;
+struct QuizSettings;
 
 // The pairs of the list not asked yet in this quiz, item k of one list belonging to item k of the other.
 // Every pair is asked once, in random order, before the questions draw from the whole list again.
@@ -33,14 +35,14 @@ QString directionsText(int direction);
 
 // A wrong answer needs a French word other than the one asked: the list must hold at least two
 // different French words among its loaded pairs.
-bool hasWrongAnswers(const AppState& state);
+bool hasWrongAnswers(const LoadedList& list);
 inline const QString TooFewWordsTitle = QStringLiteral("Hey!");
 inline const QString TooFewWords = QStringLiteral(
     "This list needs at least two different French words for a quiz. Please choose another list.");
 
-// Makes the next question into the state: CurrentFrench and CurrentEnglish (from the pool while it
-// lasts, then from the whole list), AnswerSlot, ChoiceWords 1 to 4 and QuestionText.
-void makeQuestion(AppState& state, QuizPool& pool, int direction);
+// Makes the next question: the list's current pair (from the pool while it lasts, then from the whole
+// list), AnswerSlot, ChoiceWords 1 to 4 and QuestionText.
+void makeQuestion(LoadedList& list, AnswerChoices& choices, QuizSettings& quiz, QuizPool& pool, int direction);
 
 // The percentage of right answers, truncated (57 of 100 gives 56, as the division and product fall).
 int percentFor(int correct, int total);

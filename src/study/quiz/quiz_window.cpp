@@ -1,7 +1,6 @@
 #include "study/quiz/quiz_window.h"
 
 #include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "platform/folders.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
@@ -160,14 +159,16 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     layout();
 
     AppState& state = appState();
-    sound_->startFrom(state.SoundOn);
-    state.CorrectCount = 0;
-    state.WrongCount = 0;
-    state.QuestionsLeft -= 1;
-    LoadCurrentList();
-    const WordListFile::Pairs pairs =
-        WordListFile::readPairs(WordListFile::readText(WordListFile::pathIn(state.DataFolder)).lines, state.CurrentList);
-    pool_ = QuizPool(pairs.french, pairs.english);
+    sound_->startFrom(state.session.SoundOn);
+    state.quiz.CorrectCount = 0;
+    state.quiz.WrongCount = 0;
+    state.quiz.QuestionsLeft -= 1;
+    QStringList french, english;
+    for (int i = 1; i <= state.list.WordCount; ++i) {
+        french.append(state.list.FrenchWords[i]);
+        english.append(state.list.EnglishWords[i]);
+    }
+    pool_ = QuizPool(french, english);
     nextQuestion();
     showCounts();
 }
@@ -212,28 +213,28 @@ void Quiz::resizeEvent(QResizeEvent* event)
 void Quiz::nextQuestion()
 {
     AppState& state = appState();
-    state.QuestionDirection = QuizRules::directionFor(state.QuizType);
-    directions_->setText(QuizRules::directionsText(state.QuestionDirection));
+    state.quiz.QuestionDirection = QuizRules::directionFor(state.quiz.QuizType);
+    directions_->setText(QuizRules::directionsText(state.quiz.QuestionDirection));
     directions_->setAccessibleName(directions_->text());
-    QuizRules::makeQuestion(state, pool_, state.QuestionDirection);
-    question_->setText(state.QuestionText);
-    question_->setAccessibleName(state.QuestionText);
-    const bool frenchQuestion = state.QuestionDirection == QuizRules::FrenchShown;
-    questionSpeaker_->setWord(frenchQuestion ? state.QuestionText : QString());
+    QuizRules::makeQuestion(state.list, state.choices, state.quiz, pool_, state.quiz.QuestionDirection);
+    question_->setText(state.quiz.QuestionText);
+    question_->setAccessibleName(state.quiz.QuestionText);
+    const bool frenchQuestion = state.quiz.QuestionDirection == QuizRules::FrenchShown;
+    questionSpeaker_->setWord(frenchQuestion ? state.quiz.QuestionText : QString());
     for (int slot = 1; slot <= 4; ++slot) {
-        answers_[slot]->setText(state.ChoiceWords[slot]);
-        answers_[slot]->setAccessibleName(state.ChoiceWords[slot]);
-        answerSpeakers_[slot]->setWord(frenchQuestion ? QString() : state.ChoiceWords[slot]);
+        answers_[slot]->setText(state.choices.ChoiceWords[slot]);
+        answers_[slot]->setAccessibleName(state.choices.ChoiceWords[slot]);
+        answerSpeakers_[slot]->setWord(frenchQuestion ? QString() : state.choices.ChoiceWords[slot]);
     }
 }
 
 void Quiz::showCounts()
 {
     const AppState& state = appState();
-    correct_->setText(QString::number(state.CorrectCount));
-    incorrect_->setText(QString::number(state.WrongCount));
+    correct_->setText(QString::number(state.quiz.CorrectCount));
+    incorrect_->setText(QString::number(state.quiz.WrongCount));
     // The count runs one past the last question to end the quiz; the student never sees it below zero.
-    remaining_->setText(QString::number(std::max(state.QuestionsLeft, 0)));
+    remaining_->setText(QString::number(std::max(state.quiz.QuestionsLeft, 0)));
     for (QLabel* count : {correct_, incorrect_, remaining_})
         count->setAccessibleName(count->text());
 }
@@ -245,13 +246,13 @@ void Quiz::answer(int slot)
     if (feedbackShown())
         return;
     AppState& state = appState();
-    state.ChosenSlot = slot;
-    const bool right = slot == state.AnswerSlot;
+    state.quiz.ChosenSlot = slot;
+    const bool right = slot == state.choices.AnswerSlot;
     if (right)
-        state.CorrectCount += 1;
+        state.quiz.CorrectCount += 1;
     else
-        state.WrongCount += 1;
-    WindowStyle::setBackgroundColour(answers_[state.AnswerSlot], kRightColour);
+        state.quiz.WrongCount += 1;
+    WindowStyle::setBackgroundColour(answers_[state.choices.AnswerSlot], kRightColour);
     showFeedback(right);
     showCounts();
     if (sound_->isOn())
@@ -276,9 +277,9 @@ void Quiz::showFeedback(bool right)
 void Quiz::carryOn()
 {
     AppState& state = appState();
-    state.QuestionsLeft -= 1;
+    state.quiz.QuestionsLeft -= 1;
     showCounts();
-    if (state.QuestionsLeft < 0) {
+    if (state.quiz.QuestionsLeft < 0) {
         summary::showResults(this);
         setEnabled(false);
     }

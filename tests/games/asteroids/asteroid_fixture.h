@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "sound/wave_mixer.h"
 #include "platform/folders.h"
 #include "support/doubles.h"
@@ -59,11 +60,12 @@ struct AsteroidFixture {
         setWaveMixer(&mixer);
         d.navigation.scoreAnswer = false;
         AppState& s = appState();
-        s.GameSpeed = 7;
-        s.ShowEnglish = true;
-        s.GameSoundOn = true;
-        s.CurrentList = QStringLiteral("Animaux");
+        s.asteroids.GameSpeed = 7;
+        s.asteroids.ShowEnglish = true;
+        s.asteroids.GameSoundOn = true;
+        s.session.CurrentList = QStringLiteral("Animaux");
         d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Animaux"), QStringLiteral("chat"), QStringLiteral("cat")});
+        LoadCurrentList();
     }
     ~AsteroidFixture()
     {

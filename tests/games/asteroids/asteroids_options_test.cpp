@@ -30,7 +30,7 @@ struct OptionsTest : ::testing::Test, AsteroidFixture {
 
 TEST_F(OptionsTest, StartsFromTheSoundSettingWithEnglishShownStarsOffSpeedOne)
 {
-    appState().SoundOn = 1;
+    appState().session.SoundOn = 1;
     open();
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Astéroïdes Options"));
     EXPECT_TRUE(child<QRadioButton>(options, "SoundONOp")->isChecked());
@@ -38,7 +38,7 @@ TEST_F(OptionsTest, StartsFromTheSoundSettingWithEnglishShownStarsOffSpeedOne)
     EXPECT_TRUE(child<QRadioButton>(options, "Option3")->isChecked());
     EXPECT_EQ(child<QScrollBar>(options, "SpeedBar")->value(), 1);
     closeAllWindows();
-    appState().SoundOn = 0;
+    appState().session.SoundOn = 0;
     open();
     EXPECT_TRUE(child<QRadioButton>(options, "SoundOFFOp")->isChecked());
 }
@@ -53,10 +53,10 @@ TEST_F(OptionsTest, ContinuezTakesTheChoicesOpensTheGameAndClosesTheChooser)
     RockCrusher::HaltLoop = true;
     child<QPushButton>(options, "Command1")->click();
     const AppState& s = appState();
-    EXPECT_TRUE(s.GameSoundOn);
-    EXPECT_FALSE(s.ShowEnglish);
-    EXPECT_TRUE(s.ShowStars);
-    EXPECT_EQ(s.GameSpeed, 5);
+    EXPECT_TRUE(s.asteroids.GameSoundOn);
+    EXPECT_FALSE(s.asteroids.ShowEnglish);
+    EXPECT_TRUE(s.asteroids.ShowStars);
+    EXPECT_EQ(s.asteroids.GameSpeed, 5);
     EXPECT_FALSE(RockCrusher::HaltLoop);
     RockCrusher* game = findWindow<RockCrusher>();
     ASSERT_NE(game, nullptr);
@@ -69,12 +69,12 @@ TEST_F(OptionsTest, ContinuezTakesTheChoicesOpensTheGameAndClosesTheChooser)
 TEST_F(OptionsTest, ArreteLeavesTheChooserAndTheSettings)
 {
     open();
-    appState().GameSpeed = 3;
+    appState().asteroids.GameSpeed = 3;
     QTest::mouseClick(child<QLabel>(options, "Label2"), Qt::LeftButton);
     EXPECT_TRUE(child<QRadioButton>(options, "SoundOFFOp")->isChecked());
     child<QPushButton>(options, "Command2")->click();
     EXPECT_EQ(findWindow<RockCrusherOptions>(), nullptr);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(appState().GameSpeed, 3);
+    EXPECT_EQ(appState().asteroids.GameSpeed, 3);
     EXPECT_EQ(findWindow<RockCrusher>(), nullptr);
 }

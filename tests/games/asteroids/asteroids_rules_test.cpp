@@ -140,19 +140,19 @@ TEST(WordChoice, TakesAShortWordAndRefusesListsWithoutOne)
 {
     Doubles d;
     AppState& s = appState();
-    s.WordCount = 0;
-    EXPECT_FALSE(ChooseAsteroidWord(s));  // an empty list
+    s.list.WordCount = 0;
+    EXPECT_FALSE(ChooseAsteroidWord(s.list));  // an empty list
 
-    s.WordCount = 2;
-    s.FrenchWords[1] = QStringLiteral("anticonstitutionnel");
-    s.FrenchWords[2] = QStringLiteral("quatorze lettr");  // 14 characters: short enough
-    s.EnglishWords[2] = QStringLiteral("fourteen");
+    s.list.WordCount = 2;
+    s.list.FrenchWords[1] = QStringLiteral("anticonstitutionnel");
+    s.list.FrenchWords[2] = QStringLiteral("quatorze lettr");  // 14 characters: short enough
+    s.list.EnglishWords[2] = QStringLiteral("fourteen");
     d.random.push(0.1);
     d.random.push(0.9);
-    EXPECT_TRUE(ChooseAsteroidWord(s));
-    EXPECT_EQ(s.CurrentFrench, QStringLiteral("quatorze lettr"));
-    EXPECT_EQ(s.CurrentEnglish, QStringLiteral("fourteen"));
+    EXPECT_TRUE(ChooseAsteroidWord(s.list));
+    EXPECT_EQ(s.list.CurrentFrench, QStringLiteral("quatorze lettr"));
+    EXPECT_EQ(s.list.CurrentEnglish, QStringLiteral("fourteen"));
 
-    s.FrenchWords[2] = QStringLiteral("quinze lettres!");  // 15
-    EXPECT_FALSE(ChooseAsteroidWord(s));
+    s.list.FrenchWords[2] = QStringLiteral("quinze lettres!");  // 15
+    EXPECT_FALSE(ChooseAsteroidWord(s.list));
 }

@@ -33,7 +33,7 @@ struct RockCrusherTest : ::testing::Test, AsteroidFixture {
     QList<int> wordBoxes() const
     {
         QList<int> boxes;
-        const QString w = appState().CurrentFrench.toUpper();
+        const QString w = appState().list.CurrentFrench.toUpper();
         for (int i = 0; i < 20 && boxes.size() < w.length(); ++i) {
             if (game->letterRow()[i] == w[boxes.size()])
                 boxes.append(i);
@@ -112,7 +112,7 @@ TEST_F(RockCrusherTest, ShootingEveryFillerWinsAndScores)
     const int lettersTop = game->height() * 3 / 10 + 14 - game->letterBox(0)->height();
     const int expected = 14000 - qRound(lettersTop * 15 - 0.3 * game->height() * 15);
     EXPECT_GT(expected, 14000);
-    EXPECT_EQ(appState().Score, expected);
+    EXPECT_EQ(appState().scores.Score, expected);
     EXPECT_EQ(def()->text(), QStringLiteral("Fantastique! You have cleared the path to safety! Your score this round is ") +
                                  QString::number(expected) + QStringLiteral("!  Click the <Encore> button to try another."));
     EXPECT_EQ(d.navigation.calls, QStringList{QStringLiteral("score %1").arg(expected)});
@@ -155,7 +155,7 @@ TEST_F(RockCrusherTest, ShootingALetterTheWordNeedsLoses)
 
 TEST_F(RockCrusherTest, TheRocksReachingTheShipLose)
 {
-    appState().ShowEnglish = false;
+    appState().asteroids.ShowEnglish = false;
     start();
     EXPECT_TRUE(def()->isHidden());
     int ticks = 0;
@@ -275,7 +275,7 @@ TEST_F(RockCrusherTest, SoundThatCannotStartIsReportedAndTheGameGoesOnSilently)
 
 TEST_F(RockCrusherTest, QuitterClosesTheMixerAndGoesBackToTheMenu)
 {
-    appState().ShowStars = true;
+    appState().asteroids.ShowStars = true;
     start();
     EXPECT_TRUE(game->starTimer()->isEnabled());
     QPointer<RockCrusher> window = game;
@@ -292,6 +292,7 @@ TEST_F(RockCrusherTest, AListWithOnlyLongWordsShowsTheMessageAndGoesBack)
 {
     d.writeLines(QStringLiteral("thelists.dat"),
                  {QStringLiteral("Animaux"), QStringLiteral("hippopotamesses"), QStringLiteral("hippos")});
+    LoadCurrentList();
     start();
     EXPECT_TRUE(game->tooLongTimer()->isEnabled());
     EXPECT_FALSE(game->mainTimer()->isEnabled());

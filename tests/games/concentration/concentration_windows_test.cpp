@@ -2,6 +2,7 @@
 #include "games/concentration/concentration_window.h"
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
 #include "platform/timer.h"
@@ -41,11 +42,12 @@ protected:
     void SetUp() override
     {
         AppState& state = appState();
-        state.ActivityIndex = 3;
-        state.ActivityName = QStringLiteral("Concentration");
-        state.CurrentList = QStringLiteral("Animaux");
-        state.CardCount = 4;
+        state.session.ActivityIndex = 3;
+        state.session.ActivityName = QStringLiteral("Concentration");
+        state.session.CurrentList = QStringLiteral("Animaux");
+        state.concentration.CardCount = 4;
         d.writeLines(QStringLiteral("thelists.dat"), listOf(8));
+        LoadCurrentList();
         HighScoreFile::createIfMissing(d.dataFolder());
     }
 
@@ -70,7 +72,7 @@ protected:
 
 TEST_F(ConcentrationWindowTest, SkillDialogOffersEvenValuesUpToTwoCardsAPairAndOpensTheGame)
 {
-    appState().WordCount = 9;
+    appState().list.WordCount = 9;
     QPointer<QWidget> chooser = new QWidget;
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->show();
@@ -93,7 +95,7 @@ TEST_F(ConcentrationWindowTest, SkillDialogOffersEvenValuesUpToTwoCardsAPairAndO
     child<QPushButton>(skill, QStringLiteral("Continuez"))->click();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(appState().CardCount, 6);
+    EXPECT_EQ(appState().concentration.CardCount, 6);
     auto* game = findWindow<Concentration>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->game().cardCount(), 6);
@@ -166,7 +168,7 @@ TEST_F(ConcentrationWindowTest, FourCardGamePlayedToEncore)
     clickCard(window, 1);
     EXPECT_EQ(feedback(window)->text(), QStringLiteral("Vous avez gagn\u00E9!"));
     EXPECT_TRUE(child(window, QStringLiteral("WinPicture"))->isVisible());
-    EXPECT_EQ(appState().Score, 4000 - 3 * 250 - 50);
+    EXPECT_EQ(appState().scores.Score, 4000 - 3 * 250 - 50);
     tick(window, 1);
     EXPECT_EQ(text(window, QStringLiteral("TimeLabel")), QStringLiteral("Temps:  5"));
     EXPECT_TRUE(child(window, QStringLiteral("Face(1)"))->isVisible());
@@ -235,6 +237,7 @@ TEST_F(ConcentrationWindowTest, ScoreThatDoesNotPlaceAsksAndResetsInPlace)
 TEST_F(ConcentrationWindowTest, ListOfSevenPairsIsExplainedAndLeadsToTheMainMenu)
 {
     d.writeLines(QStringLiteral("thelists.dat"), listOf(7));
+    LoadCurrentList();  // as the list chooser hands it on
     EXPECT_EQ(Concentration::openGame(), nullptr);
     ASSERT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(d.prompts.shown[0].text, Concentration::TooShortText);

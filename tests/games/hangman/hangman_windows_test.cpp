@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "dialogs/accent_strip.h"
 #include "dialogs/error_notice.h"
 #include "games/hangman/hangman_window.h"
@@ -25,10 +26,11 @@ void startWith(Doubles& d, const QStringList& pairs, int soundOn)
 {
     d.writeLines(QStringLiteral("thelists.dat"), QStringList{QStringLiteral("Mots")} + pairs);
     AppState& state = appState();
-    state.CurrentList = QStringLiteral("Mots");
-    state.ActivityName = QStringLiteral("Hangman");
-    state.ActivityIndex = 1;
-    state.SoundOn = soundOn;
+    state.session.CurrentList = QStringLiteral("Mots");
+    LoadCurrentList();
+    state.session.ActivityName = QStringLiteral("Hangman");
+    state.session.ActivityIndex = 1;
+    state.session.SoundOn = soundOn;
     d.random.push(ScriptedRandom::pick(1, static_cast<int>(pairs.size() / 2)));
 }
 
@@ -197,7 +199,8 @@ TEST(HangmanWindow, ListsWithNoPlayableWordShowTheNoticeAndNoGame)
     for (const QStringList& pairs : {longOnly, QStringList{}}) {
         Doubles d;
         d.writeLines(QStringLiteral("thelists.dat"), QStringList{QStringLiteral("Mots")} + pairs);
-        appState().CurrentList = QStringLiteral("Mots");
+        appState().session.CurrentList = QStringLiteral("Mots");
+        LoadCurrentList();
         EXPECT_EQ(Hangman::startGame(), nullptr);
         EXPECT_NE(findWindow<Error>(), nullptr);
         EXPECT_EQ(findWindow<Hangman>(), nullptr);

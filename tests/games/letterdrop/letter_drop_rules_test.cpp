@@ -18,11 +18,11 @@ struct Board {
 
     Board(const QString& word, std::initializer_list<int> draws, int speed = 90)
     {
-        appState().CurrentFrench = word;
-        appState().DropSpeed = speed;
+        appState().list.CurrentFrench = word;
+        appState().letterDrop.DropSpeed = speed;
         for (int p : draws)
             d.random.push(ScriptedRandom::pick(p, 15));
-        game = std::make_unique<LetterDropGame>(appState(), kWidth, kHeight);
+        game = std::make_unique<LetterDropGame>(appState().list.CurrentFrench, appState().scores, appState().letterDrop, kWidth, kHeight);
     }
     double centreOf(int box) const
     {
@@ -115,8 +115,8 @@ TEST(LetterDropScore, HitsGrowWithTheSpeedOfTheLastFourLetters)
     for (int k = 0; k < 6; ++k) {
         ASSERT_EQ(b.dropOn(k), Landing::Hit);
         expected += gains[k];
-        EXPECT_EQ(appState().Score, expected) << "hit " << k + 1;
-        EXPECT_EQ(appState().DropSpeed, speeds[k]) << "hit " << k + 1;
+        EXPECT_EQ(appState().scores.Score, expected) << "hit " << k + 1;
+        EXPECT_EQ(appState().letterDrop.DropSpeed, speeds[k]) << "hit " << k + 1;
     }
     EXPECT_EQ(b.game->scoreText(), "Score:  3450");
 }
@@ -127,13 +127,13 @@ TEST(LetterDropScore, MissesCostFiftyAndLettingGoOfDownGivesAPoint)
     EXPECT_EQ(LetterDropGame::firstScoreText(), " Score:  0");
     EXPECT_EQ(b.dropOn(1), Landing::Miss);
     EXPECT_EQ(b.dropAt(100), Landing::Miss);
-    EXPECT_EQ(appState().Score, -100);
+    EXPECT_EQ(appState().scores.Score, -100);
     EXPECT_EQ(b.game->scoreText(), "Score: -100");
     b.game->press(LetterDropGame::Arrow::Down);
     b.game->release(LetterDropGame::Arrow::Down);
     b.game->press(LetterDropGame::Arrow::Left);
     b.game->release(LetterDropGame::Arrow::Left);
-    EXPECT_EQ(appState().Score, -99);
+    EXPECT_EQ(appState().scores.Score, -99);
     // After a miss the letter starts again at the left, after a hit in the middle.
     EXPECT_EQ(b.game->letterLeft(), LetterDropGame::StartLeft);
     EXPECT_EQ(b.game->letterTop(), LetterDropGame::StartTop);
@@ -173,12 +173,12 @@ TEST(LetterDropClock, LetterFallsFollowsHeldKeysAndLands)
     b.game->placeLetter(4050, 405);
     b.game->press(LetterDropGame::Arrow::Right);
     b.game->press(LetterDropGame::Arrow::Down);
-    const int score = appState().Score;
+    const int score = appState().scores.Score;
     b.game->letGoOfAll();
     b.game->tick();
     EXPECT_EQ(b.game->letterLeft(), 4050);
     EXPECT_EQ(b.game->letterTop(), 405 + 90);
-    EXPECT_EQ(appState().Score, score);
+    EXPECT_EQ(appState().scores.Score, score);
 
     // It lands once its top passes 200 twips above the boxes.
     b.game->placeLetter(b.centreOf(0) - 300, 0.8 * kHeight - 200 - 90);
@@ -226,14 +226,14 @@ TEST(LetterDropWord, ChoiceSkipsWordsThatCannotBePlayed)
     for (const auto& c : cases) {
         Doubles d;
         AppState& s = appState();
-        s.WordCount = static_cast<int>(c.words.size());
+        s.list.WordCount = static_cast<int>(c.words.size());
         for (int i = 0; i < c.words.size(); ++i) {
-            s.FrenchWords[i + 1] = c.words[i];
-            s.EnglishWords[i + 1] = QStringLiteral("meaning");
+            s.list.FrenchWords[i + 1] = c.words[i];
+            s.list.EnglishWords[i + 1] = QStringLiteral("meaning");
         }
-        EXPECT_EQ(LetterDropGame::chooseWord(s), c.found) << c.what;
+        EXPECT_EQ(LetterDropGame::chooseWord(s.list), c.found) << c.what;
         if (c.found) {
-            EXPECT_EQ(s.CurrentFrench, c.word) << c.what;
+            EXPECT_EQ(s.list.CurrentFrench, c.word) << c.what;
         }
     }
 }
@@ -242,10 +242,10 @@ TEST(LetterDropWord, LongWordsAreDrawnAgainUpToTwiceTheListLength)
 {
     const auto load = [] {
         AppState& s = appState();
-        s.WordCount = 2;
-        s.FrenchWords[1] = QStringLiteral("beaucoup trop long pour jouer");
-        s.FrenchWords[2] = QStringLiteral("oui");
-        s.EnglishWords[2] = QStringLiteral("yes");
+        s.list.WordCount = 2;
+        s.list.FrenchWords[1] = QStringLiteral("beaucoup trop long pour jouer");
+        s.list.FrenchWords[2] = QStringLiteral("oui");
+        s.list.EnglishWords[2] = QStringLiteral("yes");
     };
     {
         Doubles d;
@@ -253,16 +253,16 @@ TEST(LetterDropWord, LongWordsAreDrawnAgainUpToTwiceTheListLength)
         // Four draws of the long word, then the short one.
         for (double r : {0.1, 0.1, 0.1, 0.1, 0.9})
             d.random.push(r);
-        EXPECT_TRUE(LetterDropGame::chooseWord(appState()));
-        EXPECT_EQ(appState().CurrentFrench, "OUI");
-        EXPECT_EQ(appState().CurrentEnglish, "yes");
+        EXPECT_TRUE(LetterDropGame::chooseWord(appState().list));
+        EXPECT_EQ(appState().list.CurrentFrench, "OUI");
+        EXPECT_EQ(appState().list.CurrentEnglish, "yes");
         EXPECT_EQ(d.random.reseeds, 5);
     }
     {
         Doubles d;
         load();
         d.random.push(0.1);  // the long word every time
-        EXPECT_FALSE(LetterDropGame::chooseWord(appState()));
+        EXPECT_FALSE(LetterDropGame::chooseWord(appState().list));
         EXPECT_EQ(d.random.reseeds, 6);
     }
 }

@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
@@ -41,10 +42,11 @@ struct LetterDropFixture : ::testing::Test {
                       QStringLiteral("Longs"), QStringLiteral("anticonstitutionnellement"), QStringLiteral("unconstitutionally")});
         ASSERT_TRUE(HighScoreFile::createIfMissing(d.dataFolder()));
         AppState& s = appState();
-        s.ActivityIndex = 5;
-        s.ActivityName = QStringLiteral("Letter Drop");
-        s.CurrentList = QStringLiteral("Mots");
-        s.SoundOn = 1;
+        s.session.ActivityIndex = 5;
+        s.session.ActivityName = QStringLiteral("Letter Drop");
+        s.session.CurrentList = QStringLiteral("Mots");
+        LoadCurrentList();
+        s.session.SoundOn = 1;
     }
 
     // Steers the falling letter with the arrow keys until it is over `box`, then lets it fall there.
@@ -89,8 +91,8 @@ TEST_F(LetterDropFixture, OptionsHandTheirChoicesToTheGame)
     auto* no = options->findChild<QWidget*>(QStringLiteral("DefinitionNon"));
     QTest::mouseClick(no, Qt::LeftButton, {}, QPoint(8, no->height() / 2));
     click(options, "Commencent");
-    EXPECT_EQ(appState().DropSpeed, 140);
-    EXPECT_FALSE(appState().ShowDefinition);
+    EXPECT_EQ(appState().letterDrop.DropSpeed, 140);
+    EXPECT_FALSE(appState().letterDrop.ShowDefinition);
     auto* game = findWindow<LetterFall>();
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->findChild<QLabel*>(QStringLiteral("Label1"))->isVisibleTo(game));
@@ -100,8 +102,8 @@ TEST_F(LetterDropFixture, OptionsHandTheirChoicesToTheGame)
 TEST_F(LetterDropFixture, ShortWordPlayedToTheWinWindow)
 {
     AppState& s = appState();
-    s.DropSpeed = 90;
-    s.ShowDefinition = true;
+    s.letterDrop.DropSpeed = 90;
+    s.letterDrop.ShowDefinition = true;
     // The word, then the falling letters: the U first, then the accented O (pool positions 2 and 1).
     for (double r : {0.0, ScriptedRandom::pick(2, 15), ScriptedRandom::pick(1, 15)})
         d.random.push(r);
@@ -132,7 +134,7 @@ TEST_F(LetterDropFixture, ShortWordPlayedToTheWinWindow)
     EXPECT_EQ(labelText(window, "Letter(0)"), "O");
 
     // The word is complete: the score goes into the table, whose OK opens the win window.
-    EXPECT_EQ(s.Score, 450 + 525);
+    EXPECT_EQ(s.scores.Score, 450 + 525);
     EXPECT_FALSE(window->letterClock()->isEnabled());
     EXPECT_FALSE(window->isEnabled());
     ASSERT_EQ(d.prompts.shown.size(), 2u);
@@ -161,7 +163,7 @@ TEST_F(LetterDropFixture, ShortWordPlayedToTheWinWindow)
 
 TEST_F(LetterDropFixture, MissesSoundAndTheSoundItemSilencesThem)
 {
-    appState().DropSpeed = 240;
+    appState().letterDrop.DropSpeed = 240;
     d.random.push(0.0);
     d.random.push(ScriptedRandom::pick(1, 15));
     LetterFall* window = LetterFall::showGame();
@@ -186,8 +188,9 @@ TEST_F(LetterDropFixture, MissesSoundAndTheSoundItemSilencesThem)
 
 TEST_F(LetterDropFixture, ListOfLongWordsShowsTheNoticeAndGoesBackToTheMenu)
 {
-    appState().CurrentList = QStringLiteral("Longs");
-    appState().SoundOn = 0;
+    appState().session.CurrentList = QStringLiteral("Longs");
+    LoadCurrentList();
+    appState().session.SoundOn = 0;
     LetterFall* window = LetterFall::showGame();
     EXPECT_FALSE(window->hasWord());
     EXPECT_FALSE(window->startPromptClock()->isEnabled());

@@ -53,26 +53,26 @@ TEST(SafeCrackerChoice, SkipsWordsThatDoNotFitAndGivesUpAfterTheBound)
 {
     Doubles d;
     AppState& state = appState();
-    state.WordCount = 3;
-    state.FrenchWords[1] = QString(21, QLatin1Char('x'));
-    state.FrenchWords[2] = QStringLiteral("a");
-    state.FrenchWords[3] = QString(20, QLatin1Char('y'));
+    state.list.WordCount = 3;
+    state.list.FrenchWords[1] = QString(21, QLatin1Char('x'));
+    state.list.FrenchWords[2] = QStringLiteral("a");
+    state.list.FrenchWords[3] = QString(20, QLatin1Char('y'));
     for (int k : {1, 2, 3})
         d.random.push(ScriptedRandom::pick(k, 3));
-    EXPECT_EQ(SafeCrackerRules::chooseWord(state), 3);
+    EXPECT_EQ(SafeCrackerRules::chooseWord(state.list), 3);
 
     // Only words too long for the row: the first draw and 2 x WordCount redraws, then none.
     Doubles again;
-    state.WordCount = 2;
-    state.FrenchWords[1] = QString(25, QLatin1Char('x'));
-    state.FrenchWords[2] = QString(21, QLatin1Char('z'));
+    state.list.WordCount = 2;
+    state.list.FrenchWords[1] = QString(25, QLatin1Char('x'));
+    state.list.FrenchWords[2] = QString(21, QLatin1Char('z'));
     for (int i = 0; i < 5; ++i)
         again.random.push(ScriptedRandom::pick(1 + i % 2, 2));
     again.random.push(0.99);  // would be word 2 again
-    EXPECT_EQ(SafeCrackerRules::chooseWord(state), 0);
+    EXPECT_EQ(SafeCrackerRules::chooseWord(state.list), 0);
 
-    state.WordCount = 0;
-    EXPECT_EQ(SafeCrackerRules::chooseWord(state), 0);
+    state.list.WordCount = 0;
+    EXPECT_EQ(SafeCrackerRules::chooseWord(state.list), 0);
 }
 
 TEST(SafeCrackerChoice, WhenTheDrawsMissTheListIsSearchedBeforeGivingUp)
@@ -93,11 +93,11 @@ TEST(SafeCrackerChoice, WhenTheDrawsMissTheListIsSearchedBeforeGivingUp)
         SCOPED_TRACE(c.what);
         Doubles d;
         AppState& state = appState();
-        state.WordCount = static_cast<int>(c.words.size());
+        state.list.WordCount = static_cast<int>(c.words.size());
         for (int i = 0; i < c.words.size(); ++i)
-            state.FrenchWords[i + 1] = c.words.at(i);
+            state.list.FrenchWords[i + 1] = c.words.at(i);
         d.random.push(0.0);
-        const int index = SafeCrackerRules::chooseWord(state);
+        const int index = SafeCrackerRules::chooseWord(state.list);
         EXPECT_EQ(index, c.expected);
     }
 }

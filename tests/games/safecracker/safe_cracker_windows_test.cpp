@@ -1,6 +1,7 @@
 #include "games/safecracker/safe_cracker_window.h"
 
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
@@ -19,13 +20,14 @@ protected:
     void SetUp() override
     {
         AppState& state = appState();
-        state.ActivityIndex = 4;
-        state.ActivityName = QStringLiteral("Safe Cracker");
-        state.CurrentList = QStringLiteral("Animaux");
+        state.session.ActivityIndex = 4;
+        state.session.ActivityName = QStringLiteral("Safe Cracker");
+        state.session.CurrentList = QStringLiteral("Animaux");
         d.writeLines(QStringLiteral("thelists.dat"),
                      {QStringLiteral("Animaux"), QStringLiteral("chat"), QStringLiteral("cat"), QStringLiteral("<New List>"),
                       QStringLiteral("Longs"), QStringLiteral("anticonstitutionnellement"), QStringLiteral("very"),
                       QStringLiteral("intergouvernementalisation"), QStringLiteral("very")});
+        LoadCurrentList();
         HighScoreFile::createIfMissing(d.dataFolder());
     }
 
@@ -78,11 +80,11 @@ TEST_F(SafeCrackerWindowTest, SafeCrackedAndEncoreStartsAFreshGame)
               label(window, QStringLiteral("Letter(1)"))->geometry().left());
 
     d.prompts.type(QStringLiteral("JLP"));
-    appState().SoundOn = 1;
+    appState().session.SoundOn = 1;
     dial(window, 2)->click();
     EXPECT_TRUE(window->cracked());
     EXPECT_EQ(d.sound.calls, QStringList{QStringLiteral("speak chat")});  // the word put together is heard
-    EXPECT_EQ(appState().Score, 12000 - 2 * 500 - 3 * 500);
+    EXPECT_EQ(appState().scores.Score, 12000 - 2 * 500 - 3 * 500);
     EXPECT_EQ(label(window, QStringLiteral("Label1"))->text(),
               QStringLiteral("Great job! You did this crack in 3 seconds with 2 clicks.  You earned a score of 9500!  Click "
                              "the <Restart> button to try another."));
@@ -136,7 +138,8 @@ TEST_F(SafeCrackerWindowTest, ScrambleThatSpellsTheWordNeedsTwoClicksOnOneDial)
 
 TEST_F(SafeCrackerWindowTest, ListWithoutAWordThatFitsShowsError)
 {
-    appState().CurrentList = QStringLiteral("Longs");
+    appState().session.CurrentList = QStringLiteral("Longs");
+    LoadCurrentList();
     EXPECT_EQ(SafeCracker::openGame(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_NE(findWindow<Error>(), nullptr);
@@ -147,7 +150,8 @@ TEST_F(SafeCrackerWindowTest, AListOfOneLetterWordsIsPlayedNotCalledTooLong)
 {
     d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Lettres"), QStringLiteral("a"), QStringLiteral("has"),
                                                   QStringLiteral("y"), QStringLiteral("there")});
-    appState().CurrentList = QStringLiteral("Lettres");
+    appState().session.CurrentList = QStringLiteral("Lettres");
+    LoadCurrentList();
     QPointer<SafeCracker> window = SafeCracker::openGame();
     QCoreApplication::processEvents();
     ASSERT_FALSE(window.isNull());

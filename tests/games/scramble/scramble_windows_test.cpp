@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/error_notice.h"
 #include "dialogs/give_hint.h"
@@ -25,9 +26,10 @@ void startWith(Doubles& d, std::initializer_list<int> positions)
     d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Animaux"), QStringLiteral("Chat"), QStringLiteral("cat")});
     ASSERT_TRUE(HighScoreFile::createIfMissing(d.dataFolder()));
     AppState& state = appState();
-    state.CurrentList = QStringLiteral("Animaux");
-    state.ActivityName = QStringLiteral("Scramble");
-    state.ActivityIndex = 2;
+    state.session.CurrentList = QStringLiteral("Animaux");
+    LoadCurrentList();
+    state.session.ActivityName = QStringLiteral("Scramble");
+    state.session.ActivityIndex = 2;
     d.random.push(ScriptedRandom::pick(1, 1));
     for (int k : positions)
         d.random.push(ScriptedRandom::pick(k, 4));
@@ -54,14 +56,14 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(child<QLabel>(hint, QStringLiteral("HintLabel"))->text(), QStringLiteral("cat"));
     hint->close();
-    EXPECT_EQ(appState().Score, -1000);
+    EXPECT_EQ(appState().scores.Score, -1000);
 
     auto* guess = child<QLineEdit>(game, QStringLiteral("Guess"));
     QTest::keyClick(guess, Qt::Key_Return);  // empty: a beep and nothing else
     EXPECT_EQ(d.prompts.beeps, 1);
     EXPECT_EQ(findWindow<ScrambleWin>(), nullptr);
 
-    appState().SoundOn = 1;
+    appState().session.SoundOn = 1;
     guess->setText(QStringLiteral("cHAT"));
     QTest::keyClick(guess, Qt::Key_Return);
     EXPECT_FALSE(clock->isEnabled());
@@ -75,7 +77,7 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
     // The points are added just after the window opens: 4 letters, 3 seconds, one hint.
     d.prompts.type(QStringLiteral("Zo\u00E9"));
     child<Timer>(win, QStringLiteral("ScoreTimer"))->trigger();
-    EXPECT_EQ(appState().Score, 8000 - 1500 - 1000);
+    EXPECT_EQ(appState().scores.Score, 8000 - 1500 - 1000);
     const HighScoreRecord record = HighScoreFile::read(d.dataFolder(), 2);
     EXPECT_EQ(record.name(1), QStringLiteral("Zo\u00E9"));
     EXPECT_EQ(record.score(1), QStringLiteral(" 5500  "));
@@ -94,8 +96,8 @@ TEST(ScrambleWindow, WonByEnterWithAnotherCaseScoresAndGoesIntoTheTopTen)
     auto* fresh = findWindow<Scramble>();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isEnabled());
-    EXPECT_EQ(appState().Score, 0);
-    EXPECT_EQ(appState().ScrambleSeconds, 0);
+    EXPECT_EQ(appState().scores.Score, 0);
+    EXPECT_EQ(appState().scramble.ScrambleSeconds, 0);
 }
 
 TEST(ScrambleWindow, TheSameWordByEntrezLosesAndRecordsNothing)
@@ -132,7 +134,7 @@ TEST(ScrambleWindow, GivingUpLeavesTheScoreAlone)
     ASSERT_NE(game, nullptr);
     QTest::mouseClick(child<QPushButton>(game, QStringLiteral("JeRenonce")), Qt::LeftButton);
     EXPECT_NE(findWindow<ScrambleLose>(), nullptr);
-    EXPECT_EQ(appState().Score, 0);
+    EXPECT_EQ(appState().scores.Score, 0);
 }
 
 TEST(ScrambleWindow, ListsWithNoPlayableWordShowTheNoticeAndNoGame)
@@ -140,7 +142,8 @@ TEST(ScrambleWindow, ListsWithNoPlayableWordShowTheNoticeAndNoGame)
     for (const QStringList& pairs : {QStringList{QString(21, QLatin1Char('a')), QStringLiteral("long")}, QStringList{}}) {
         Doubles d;
         d.writeLines(QStringLiteral("thelists.dat"), QStringList{QStringLiteral("Mots")} + pairs);
-        appState().CurrentList = QStringLiteral("Mots");
+        appState().session.CurrentList = QStringLiteral("Mots");
+        LoadCurrentList();
         EXPECT_EQ(Scramble::startTurn(), nullptr);
         EXPECT_NE(findWindow<Error>(), nullptr);
         EXPECT_EQ(findWindow<Scramble>(), nullptr);

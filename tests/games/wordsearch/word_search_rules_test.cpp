@@ -1,3 +1,4 @@
+#include "data/app_state.h"
 #include "games/wordsearch/word_search_rules.h"
 #include "platform/random.h"
 #include "support/doubles.h"
@@ -8,28 +9,32 @@ using namespace WordSearch;
 
 namespace {
 
-QStringList listWith(const QStringList& french)
+// A loaded list of the words, each meaning its upper case; `count` words of it loaded (all by default).
+LoadedList listWith(const QStringList& french, int count = -1)
 {
-    QStringList lines{"L"};
-    for (const QString& f : french)
-        lines << f << f.toUpper();
-    return lines;
+    LoadedList list;
+    for (int i = 0; i < french.size(); ++i) {
+        list.FrenchWords[i + 1] = french.at(i);
+        list.EnglishWords[i + 1] = french.at(i).toUpper();
+    }
+    list.WordCount = count < 0 ? static_cast<int>(french.size()) : count;
+    return list;
 }
 
 TEST(WordSearchFilter, SpacesRemovedLongWordsDroppedAtMost300)
 {
     const QString w17 = QString(17, 'a');
     const QString w18 = QString(18, 'b');
-    const auto f = filterList(listWith({"la mer", w18, w17, QString::fromUtf8("grand-mère"), "l'eau"}), "L", 5);
+    const auto f = filterList(listWith({"la mer", w18, w17, QString::fromUtf8("grand-mère"), "l'eau"}));
     EXPECT_EQ(f.french, (QStringList{"lamer", w17, QString::fromUtf8("grand-mère"), "l'eau"}));
     EXPECT_EQ(f.english.first(), "LA MER");
-    // Only the first WordCount pairs (the chooser's count) are read.
-    EXPECT_EQ(filterList(listWith({"a", "b", "c"}), "L", 2).french.size(), 2);
+    // Only the loaded pairs, slots 1 to WordCount, are used.
+    EXPECT_EQ(filterList(listWith({"a", "b", "c"}, 2)).french.size(), 2);
 
     QStringList many;
     for (int i = 0; i < 400; ++i)
         many << QStringLiteral("mot%1").arg(i);
-    const auto big = filterList(listWith(many), "L", 400);
+    const auto big = filterList(listWith(many));
     EXPECT_EQ(big.french.size(), 300);
     EXPECT_EQ(big.french.last(), "mot299");
 }

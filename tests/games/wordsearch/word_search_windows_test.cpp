@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "dialogs/high_score_form.h"
 #include "games/wordsearch/word_search_window.h"
 #include "games/wordsearch/word_search_options.h"
@@ -23,8 +24,8 @@ void writeList(Doubles& d, int words)
     for (int i = 0; i < words; ++i)
         lines << QString::fromLatin1(sample[i]) << QStringLiteral("en%1").arg(i);
     d.writeLines("thelists.dat", lines);
-    appState().CurrentList = "Mots";
-    appState().WordCount = words;
+    appState().session.CurrentList = "Mots";
+    LoadCurrentList();
 }
 
 TEST(WordSearchOptions, TooFewWordsAreRefusedAndTheBarFollowsTheList)
@@ -80,7 +81,7 @@ WordSearchForm* startGame(Doubles& d, int count)
 // Clicks the letters of the bank's current word where the generator can be found reading it.
 void findCurrentWordByClicks(WordSearchForm* game)
 {
-    const QString word = appState().CurrentFrench;
+    const QString word = appState().list.CurrentFrench;
     const auto& grid = game->grid();
     for (int y = 1; y <= grid.size(); ++y)
         for (int x = 1; x <= grid.size(); ++x)
@@ -101,8 +102,8 @@ TEST(WordSearchGame, FoundByClicksAndByADragThenTheEnd)
 {
     Doubles d;
     d.prompts.type(QStringLiteral("ABC"));
-    appState().ActivityIndex = 8;
-    appState().ActivityName = "Word Search";
+    appState().session.ActivityIndex = 8;
+    appState().session.ActivityName = "Word Search";
     WordSearchForm* game = startGame(d, 2);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->findChild<QLabel*>("WLLabel")->text(), "Words Left: 2");
@@ -112,15 +113,15 @@ TEST(WordSearchGame, FoundByClicksAndByADragThenTheEnd)
     // Three seconds pass, then the first word is found by clicks: 10 x (30 x 2 - 3) points.
     for (int i = 0; i < 3; ++i)
         game->findChild<Timer*>("Timer1")->trigger();
-    appState().SoundOn = 1;
-    const QString first = appState().CurrentFrench;
+    appState().session.SoundOn = 1;
+    const QString first = appState().list.CurrentFrench;
     findCurrentWordByClicks(game);
     // The word found is heard, as the list writes it.
     ASSERT_EQ(d.sound.calls.size(), 1);
     EXPECT_TRUE(d.sound.calls.first().startsWith(QStringLiteral("speak ")));
     EXPECT_EQ(d.sound.calls.first().mid(6).toUpper(), first);
     EXPECT_EQ(game->findChild<QLabel*>("WLLabel")->text(), "Words Left: 1");
-    EXPECT_EQ(appState().Score, 570);
+    EXPECT_EQ(appState().scores.Score, 570);
     EXPECT_EQ(game->findChild<QLabel*>("ScoreLabel")->text(), "Score: 570");
     for (int i = 0; i < 11; ++i)
         game->findChild<Timer*>("FlashTimer")->trigger();
@@ -131,7 +132,7 @@ TEST(WordSearchGame, FoundByClicksAndByADragThenTheEnd)
     EXPECT_GE(lightBlue, 3);
 
     // The last word by a drag across its letters (found at its first place across or down).
-    const QString word = appState().CurrentFrench;
+    const QString word = appState().list.CurrentFrench;
     const auto& grid = game->grid();
     bool dragged = false;
     for (int y = 1; y <= grid.size() && !dragged; ++y)
@@ -155,13 +156,13 @@ TEST(WordSearchGame, FoundByClicksAndByADragThenTheEnd)
             }
         }
     ASSERT_TRUE(dragged);
-    EXPECT_EQ(appState().Score, 570);  // the last word adds no points
+    EXPECT_EQ(appState().scores.Score, 570);  // the last word adds no points
 
     // Selecting the last word again while it flashes finds nothing more: the bank is already empty.
     findCurrentWordByClicks(game);
     EXPECT_TRUE(game->bankWords().isEmpty());
     EXPECT_EQ(game->findChild<QLabel*>("WLLabel")->text(), "Words Left: 1");
-    EXPECT_EQ(appState().Score, 570);
+    EXPECT_EQ(appState().scores.Score, 570);
     for (int i = 0; i < 11; ++i)
         game->findChild<Timer*>("FlashTimer")->trigger();
     EXPECT_TRUE(game->findChild<QLabel*>("Image1")->isVisible());
@@ -179,9 +180,9 @@ TEST(WordSearchGame, HelpMeSelectsTheFirstLetterAndCostsTheNextWord)
     game->clearSelection();
     EXPECT_EQ(game->selection().nextLetter(), 1);
     findCurrentWordByClicks(game);
-    EXPECT_EQ(appState().Score, 0);
+    EXPECT_EQ(appState().scores.Score, 0);
     game->hint();
-    EXPECT_EQ(appState().Score, -5000);
+    EXPECT_EQ(appState().scores.Score, -5000);
     EXPECT_EQ(d.prompts.shown.back().title, "You are looking for:");
 }
 

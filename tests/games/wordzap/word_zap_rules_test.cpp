@@ -9,17 +9,17 @@ namespace {
 void loadWords(const QStringList& french)
 {
     AppState& s = appState();
-    s.WordCount = static_cast<int>(french.size());
+    s.list.WordCount = static_cast<int>(french.size());
     for (int i = 0; i < french.size(); ++i) {
-        s.FrenchWords[i + 1] = french[i];
-        s.EnglishWords[i + 1] = french[i] + QStringLiteral(" (en)");
+        s.list.FrenchWords[i + 1] = french[i];
+        s.list.EnglishWords[i + 1] = french[i] + QStringLiteral(" (en)");
     }
 }
 
 TEST(WordZapScore, TextsAndVerdicts)
 {
     Doubles d;
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     EXPECT_EQ(WordZapGame::firstScoreText(), "Score:  0000");
     game.hit();
     EXPECT_EQ(game.scoreText(), "Score:  50");
@@ -45,7 +45,7 @@ TEST(WordZapScore, TextsAndVerdicts)
 TEST(WordZapClock, TargetsVanishInOrderEveryThirdTickAndTheFifthLosesTheTurn)
 {
     Doubles d;
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     for (int turn = 0; turn < 2; ++turn) {
         game.startTurn();
         for (int tick = 1; tick <= 15; ++tick) {
@@ -59,7 +59,7 @@ TEST(WordZapClock, TargetsVanishInOrderEveryThirdTickAndTheFifthLosesTheTurn)
 TEST(WordZapClock, GameMinute)
 {
     Doubles d;
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     EXPECT_EQ(WordZapGame::firstTimeText(), "Time:   60");
     EXPECT_FALSE(game.secondPassed());
     EXPECT_EQ(game.timeText(), "Temps:   59");
@@ -73,7 +73,7 @@ TEST(WordZapTurn, EachWordOnceThenAnyWord)
 {
     Doubles d;
     loadWords({QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     const AppState& s = appState();
 
     // The last word of the pool, the answer in slot 1; the first decoy drawn is the answer itself,
@@ -81,10 +81,10 @@ TEST(WordZapTurn, EachWordOnceThenAnyWord)
     for (double r : {0.99, 0.0, 0.99, 0.0})
         d.random.push(r);
     game.chooseWord();
-    EXPECT_EQ(s.CurrentFrench, "trois");
-    EXPECT_EQ(s.CurrentEnglish, "trois (en)");
-    EXPECT_EQ(s.AnswerSlot, 1);
-    EXPECT_EQ((QStringList{s.ChoiceWords[1], s.ChoiceWords[2], s.ChoiceWords[3], s.ChoiceWords[4], s.ChoiceWords[5]}),
+    EXPECT_EQ(s.list.CurrentFrench, "trois");
+    EXPECT_EQ(s.list.CurrentEnglish, "trois (en)");
+    EXPECT_EQ(s.choices.AnswerSlot, 1);
+    EXPECT_EQ((QStringList{s.choices.ChoiceWords[1], s.choices.ChoiceWords[2], s.choices.ChoiceWords[3], s.choices.ChoiceWords[4], s.choices.ChoiceWords[5]}),
               (QStringList{QStringLiteral("trois"), QStringLiteral("un"), QStringLiteral("un"), QStringLiteral("un"),
                            QStringLiteral("un")}));
     EXPECT_EQ(game.poolSize(), 2);
@@ -96,7 +96,7 @@ TEST(WordZapTurn, EachWordOnceThenAnyWord)
         for (double r : {0.0, 0.0, 0.99})
             d.random.push(r);
         game.chooseWord();
-        EXPECT_EQ(s.CurrentFrench, QString::fromLatin1(expected[turn])) << "turn " << turn + 2;
+        EXPECT_EQ(s.list.CurrentFrench, QString::fromLatin1(expected[turn])) << "turn " << turn + 2;
         EXPECT_EQ(game.poolSize(), poolAfter[turn]);
     }
 }
@@ -105,18 +105,18 @@ TEST(WordZapTurn, AnswerSlotAndDecoys)
 {
     Doubles d;
     loadWords({QStringLiteral("chat"), QStringLiteral("chien"), QStringLiteral("chat"), QStringLiteral("oiseau")});
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     // Word 1 (chat); the answer in slot 2; decoy draws: chat (again), chien, chat (again), oiseau,
     // oiseau, chien, chien.
     for (double r : {0.0, ScriptedRandom::pick(2, 5), 0.0, 0.3, 0.6, 0.9, 0.9, 0.3, 0.3})
         d.random.push(r);
     game.chooseWord();
     const AppState& s = appState();
-    EXPECT_EQ(s.CurrentFrench, "chat");
-    EXPECT_EQ(s.CurrentEnglish, "chat (en)");
-    EXPECT_EQ(s.AnswerSlot, 2);
+    EXPECT_EQ(s.list.CurrentFrench, "chat");
+    EXPECT_EQ(s.list.CurrentEnglish, "chat (en)");
+    EXPECT_EQ(s.choices.AnswerSlot, 2);
     // Slot 2's own decoy (oiseau) is drawn and dropped for the answer.
-    EXPECT_EQ((QStringList{s.ChoiceWords[1], s.ChoiceWords[2], s.ChoiceWords[3], s.ChoiceWords[4], s.ChoiceWords[5]}),
+    EXPECT_EQ((QStringList{s.choices.ChoiceWords[1], s.choices.ChoiceWords[2], s.choices.ChoiceWords[3], s.choices.ChoiceWords[4], s.choices.ChoiceWords[5]}),
               (QStringList{QStringLiteral("chien"), QStringLiteral("chat"), QStringLiteral("oiseau"),
                            QStringLiteral("chien"), QStringLiteral("chien")}));
     EXPECT_EQ(d.random.reseeds, 2);
@@ -137,14 +137,14 @@ TEST(WordZapTurn, ListsWithoutASecondWordHaveNoDecoys)
     };
     for (const auto& c : cases) {
         loadWords(c.words);
-        EXPECT_EQ(WordZapGame::hasDecoys(appState()), c.decoys) << qPrintable(c.words.join(QLatin1Char(',')));
+        EXPECT_EQ(WordZapGame::hasDecoys(appState().list), c.decoys) << qPrintable(c.words.join(QLatin1Char(',')));
     }
     // Even so, a turn on such a list ends: the answer fills every slot.
     loadWords({QStringLiteral("chat"), QStringLiteral("chat")});
-    WordZapGame game(appState());
+    WordZapGame game(appState().list, appState().choices);
     game.chooseWord();
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(appState().ChoiceWords[i], "chat");
+        EXPECT_EQ(appState().choices.ChoiceWords[i], "chat");
 }
 
 TEST(WordZapLayouts, CornersOfTheFiveLayouts)

@@ -1,4 +1,5 @@
 #include "data/app_state.h"
+#include "data/word_list_file.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
 #include "games/wordzap/word_zap_window.h"
@@ -34,12 +35,13 @@ struct ZapFixture : ::testing::Test {
                       QStringLiteral("Un seul"), QStringLiteral("chat"), QStringLiteral("cat")});
         ASSERT_TRUE(HighScoreFile::createIfMissing(d.dataFolder()));
         AppState& s = appState();
-        s.ActivityIndex = 6;
-        s.ActivityName = QStringLiteral("Word Zap");
-        s.CurrentList = QStringLiteral("Animaux");
-        s.SoundOn = 1;
-        s.GameSpeed = 650;
-        s.GameSoundOn = true;
+        s.session.ActivityIndex = 6;
+        s.session.ActivityName = QStringLiteral("Word Zap");
+        s.session.CurrentList = QStringLiteral("Animaux");
+        LoadCurrentList();
+        s.session.SoundOn = 1;
+        s.wordZap.GameSpeed = 650;
+        s.wordZap.GameSoundOn = true;
     }
 };
 
@@ -48,7 +50,8 @@ TEST_F(ZapFixture, OptionsStartTheGameOrRefuseAListWithoutDecoys)
     auto* chooser = new QWidget;
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->show();
-    appState().CurrentList = QStringLiteral("Un seul");
+    appState().session.CurrentList = QStringLiteral("Un seul");
+    LoadCurrentList();
     auto* options = ZapOptions::showOptions(chooser);
     EXPECT_EQ(options->windowTitle(), "Mot Zap! Options");
     auto* speed = child<QScrollBar>(options, "SpeedBar");
@@ -65,12 +68,13 @@ TEST_F(ZapFixture, OptionsStartTheGameOrRefuseAListWithoutDecoys)
     EXPECT_EQ(findWindow<Zap>(), nullptr);
     EXPECT_TRUE(options->isVisible());
 
-    appState().CurrentList = QStringLiteral("Animaux");
+    appState().session.CurrentList = QStringLiteral("Animaux");
+    LoadCurrentList();
     d.random.push(0.0);
     d.random.push(0.5);
     QTest::mouseClick(child(options, "Command1"), Qt::LeftButton);
-    EXPECT_EQ(appState().GameSpeed, 300);
-    EXPECT_FALSE(appState().GameSoundOn);
+    EXPECT_EQ(appState().wordZap.GameSpeed, 300);
+    EXPECT_FALSE(appState().wordZap.GameSoundOn);
     EXPECT_NE(findWindow<Zap>(), nullptr);
     EXPECT_EQ(findWindow<ZapOptions>(), nullptr);
     EXPECT_FALSE(chooser->isVisible());
@@ -133,7 +137,7 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
     EXPECT_FALSE(zap->flashClock()->isEnabled());
     EXPECT_TRUE(child(zap, "ReadyLabel")->isVisible());
     EXPECT_FALSE(child(zap, "Target(2)")->isVisible());
-    EXPECT_EQ(appState().CurrentFrench, "poisson");
+    EXPECT_EQ(appState().list.CurrentFrench, "poisson");
 
     // A turn lost to the vanishing clock: the targets go one by one every third tick.
     QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
@@ -244,7 +248,7 @@ TEST_F(ZapFixture, WrongShotAndQuitterToTheMainMenu)
 {
     d.random.push(0.0);
     d.random.push(0.5);
-    appState().GameSoundOn = false;
+    appState().wordZap.GameSoundOn = false;
     Zap* zap = Zap::showGame();
     QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
     QTest::mouseClick(child(zap, "BackShape1(4)"), Qt::LeftButton);
@@ -256,7 +260,7 @@ TEST_F(ZapFixture, WrongShotAndQuitterToTheMainMenu)
     EXPECT_FALSE(child(zap, "LoseLabel")->isVisible());
     EXPECT_TRUE(child(zap, "ReadyLabel")->isVisible());
 
-    appState().FinalScore = -50;
+    appState().scores.FinalScore = -50;
     auto* done = ZapDone::showDone(zap);
     EXPECT_EQ(findWindow<HighScoreForm>(), nullptr);  // -50 does not place
     QTest::mouseClick(child(done, "Command2"), Qt::LeftButton);
