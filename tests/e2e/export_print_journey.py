@@ -32,7 +32,7 @@ def save_as(app, caption, path):
     return dialog, done
 
 
-def pdf_pages(app, path, what):
+def pdf_pages(path, what):
     with open(path, "rb") as f:
         data = f.read()
     if not data.startswith(b"%PDF-"):
@@ -52,7 +52,7 @@ def print_pdf(app, manager, item, caption, file_name, pages):
     done.closed()
     dialog.closed()
     chooser.closed()
-    found = pdf_pages(app, path, file_name)
+    found = pdf_pages(path, file_name)
     if found != pages:
         raise JourneyFailed(f"{file_name} has {found} pages, expected {pages}")
     return app.window("Parlevo Teacher Management")
