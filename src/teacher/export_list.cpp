@@ -2,7 +2,6 @@
 
 #include "data/app_state.h"
 #include "data/list_export.h"
-#include "data/word_list_file.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "teacher/edit_choose_list.h"
@@ -34,8 +33,7 @@ void showChooser()
 
 bool exportList(const QString& name, QWidget* owner)
 {
-    const WordListFile::Pairs pairs = WordListFile::readPairs(
-        WordListFile::read(WordListFile::pathIn(appState().session.DataFolder)), name, WordListFile::AllPairs);
+    const WordListFile::Pairs pairs = readList(name);
     const QStringList filters{QStringLiteral("Spreadsheet, CSV (*.csv)"),
                               QStringLiteral("Vocabulary file, KVTML (*.kvtml)")};
     int filter = 0;
@@ -57,6 +55,12 @@ bool exportList(const QString& name, QWidget* owner)
                                     QDir::toNativeSeparators(*path)),
                            owner);
     return true;
+}
+
+WordListFile::Pairs readList(const QString& name)
+{
+    return WordListFile::readPairs(WordListFile::read(WordListFile::pathIn(appState().session.DataFolder)), name,
+                                   WordListFile::AllPairs);
 }
 
 std::optional<QString> askForFile(QWidget* owner, const QString& caption, const QString& objectName,

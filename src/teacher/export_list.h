@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/word_list_file.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,6 +23,9 @@ bool exportList(const QString& name, QWidget* owner);
 // the teacher cancels.
 std::optional<QString> askForFile(QWidget* owner, const QString& caption, const QString& objectName,
                                   const QString& fileName, const QStringList& filters, int* filter = nullptr);
+// Every pair of the list called `name`, read from the list file now (the export and the printouts
+// take the whole list, past the 600 pairs a game plays).
+WordListFile::Pairs readList(const QString& name);
 // A list's name made fit to be a file's name.
 QString fileNameFor(const QString& listName);
 

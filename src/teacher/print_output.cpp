@@ -1,7 +1,5 @@
 #include "teacher/print_output.h"
 
-#include "data/app_state.h"
-#include "data/word_list_file.h"
 #include "gfx/printed_pages.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -54,12 +52,6 @@ bool toPdf(QWidget* owner, const QString& caption, const QString& fileName, cons
     return true;
 }
 
-WordListFile::Pairs pairsOf(const QString& name)
-{
-    return WordListFile::readPairs(WordListFile::read(WordListFile::pathIn(appState().session.DataFolder)), name,
-                                   WordListFile::AllPairs);
-}
-
 // The chooser for one printout; a document made goes back to the management menu.
 void showChooser(const QString& objectName, const QString& caption, const QString& heading,
                  std::function<bool(const QString& name, QWidget* owner)> printList)
@@ -96,7 +88,7 @@ void showListChooser()
     const QString caption = QStringLiteral("Print Word List");
     showChooser(QStringLiteral("PrintChooseList"), caption, QStringLiteral("Choose a List to Print"),
                 [caption](const QString& name, QWidget* owner) {
-                    const WordListFile::Pairs pairs = pairsOf(name);
+                    const WordListFile::Pairs pairs = ExportList::readList(name);
                     return print(
                         owner, caption, ExportList::fileNameFor(name), [&](QPagedPaintDevice& device, QString* error) {
                             const int pages = PrintListLayout::layOut(device, name, pairs.french, pairs.english);
@@ -112,7 +104,7 @@ void showWorksheetChooser()
     const QString caption = QStringLiteral("Print Word Search Worksheet");
     showChooser(QStringLiteral("WorksheetChooseList"), caption, QStringLiteral("Choose a List for the Worksheet"),
                 [caption](const QString& name, QWidget* owner) {
-                    const WordListFile::Pairs pairs = pairsOf(name);
+                    const WordListFile::Pairs pairs = ExportList::readList(name);
                     // A list that makes no puzzle is told before any dialog opens.
                     QString error;
                     if (!Services::worksheets().canMakeWordSearch(name, pairs.french, pairs.english, &error)) {
