@@ -8,7 +8,8 @@ set(parlevo_fileserver_args ${PARLEVO_PROGRAM_DIR} ${CMAKE_SOURCE_DIR}/scripts/s
 # A test whose program side is not on this branch yet: skipped with the reason given, until it is.
 set(parlevo_fileserver_pending
   "copies_at_once=the lock that works across workstations: with today's lock, copies on different workstations lose each other's scores, and a copy can keep renaming the lock file (parlevo.lock.rmlock...) for good"
-  "copies_crash=the lock that works across workstations: a lock left by a crashed copy is another account's file that no one else may remove, so after 30 s every waiting copy writes without the lock and scores are lost")
+  "copies_crash=the lock that works across workstations: a lock left by a crashed copy is another account's file that no one else may remove, so after 30 s every waiting copy writes without the lock and scores are lost"
+  "attacks_scores=the score store students cannot tamper with: today any student empties or garbles highscores.dat and every table is lost")
 
 function(parlevo_fileserver_test name script)
   add_test(NAME fileserver_${name}
@@ -31,4 +32,7 @@ parlevo_fileserver_test(roles share_roles_test.py)
 foreach(scenario at-once crash restart)
   string(REPLACE "-" "_" name ${scenario})
   parlevo_fileserver_test(copies_${name} share_copies_test.py $<TARGET_FILE:stress_worker> ${scenario})
+endforeach()
+foreach(attack names scores gate)
+  parlevo_fileserver_test(attacks_${attack} share_attacks_test.py $<TARGET_FILE:stress_worker> ${attack})
 endforeach()
