@@ -49,7 +49,7 @@ SafeCracker* SafeCracker::openGame()
 {
     auto* window = new SafeCracker;
     if (!window->load()) {
-        Error::showNotice();
+        Error::showNotice({}, SafeCrackerRules::allTooLong(appState().list) ? Error::Text : Error::NoPlayableWordText);
         window->close();
         return nullptr;
     }
@@ -147,7 +147,8 @@ bool SafeCracker::load()
     clicks_ = 0;
     layoutControls();
 
-    // Words that do not fit the row are passed over; a list whose words are all too long cannot be played.
+    // Words that do not fit the row are passed over; a list without a word of 2 to 20 characters
+    // cannot be played.
     const int index = SafeCrackerRules::chooseWord(state.list);
     if (index == 0)
         return false;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,29 +137,38 @@ TEST_F(SafeCrackerWindowTest, ScrambleThatSpellsTheWordNeedsTwoClicksOnOneDial)
     EXPECT_EQ(window->clicks(), 2);
 }
 
-TEST_F(SafeCrackerWindowTest, ListWithoutAWordThatFitsShowsError)
+// A list with no word of 2 to 20 characters is refused with the notice that says why, and no round starts.
+TEST_F(SafeCrackerWindowTest, AListWithoutAPlayableWordIsRefusedWithItsReason)
 {
-    appState().session.CurrentList = QStringLiteral("Longs");
-    LoadCurrentList();
-    EXPECT_EQ(SafeCracker::openGame(), nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_NE(findWindow<Error>(), nullptr);
-    EXPECT_EQ(findWindow<SafeCracker>(), nullptr);
-}
-
-TEST_F(SafeCrackerWindowTest, AListOfOneLetterWordsIsPlayedNotCalledTooLong)
-{
-    d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Lettres"), QStringLiteral("a"), QStringLiteral("has"),
-                                                  QStringLiteral("y"), QStringLiteral("there")});
-    appState().session.CurrentList = QStringLiteral("Lettres");
-    LoadCurrentList();
-    QPointer<SafeCracker> window = SafeCracker::openGame();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(window.isNull());
-    EXPECT_EQ(findWindow<Error>(), nullptr);
-    EXPECT_TRUE(label(window, QStringLiteral("Letter(0)"))->isVisible());
-    EXPECT_FALSE(label(window, QStringLiteral("Letter(1)"))->isVisible());
-    EXPECT_FALSE(dial(window, 0)->isVisible());
+    d.writeLines(QStringLiteral("thelists.dat"),
+                 {QStringLiteral("Longs"), QStringLiteral("anticonstitutionnellement"), QStringLiteral("very"),
+                  QStringLiteral("<New List>"), QStringLiteral("Lettres"), QStringLiteral("a"), QStringLiteral("has"),
+                  QStringLiteral("y"), QStringLiteral("there"), QStringLiteral("<New List>"), QStringLiteral("Mixte"),
+                  QStringLiteral("y"), QStringLiteral("there"), QStringLiteral("intergouvernementalisation"),
+                  QStringLiteral("very")});
+    const struct {
+        const char* list;
+        QString notice;
+    } cases[] = {
+        {"Longs", Error::Text},
+        {"Lettres", Error::NoPlayableWordText},
+        {"Mixte", Error::NoPlayableWordText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        appState().session.CurrentList = QString::fromUtf8(c.list);
+        LoadCurrentList();
+        EXPECT_EQ(SafeCracker::openGame(), nullptr);
+        QCoreApplication::processEvents();
+        Error* notice = findWindow<Error>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("ErrorText"))->text(), c.notice);
+        EXPECT_EQ(findWindow<SafeCracker>(), nullptr);
+        QTest::mouseClick(button(notice, QStringLiteral("OK")), Qt::LeftButton);
+        EXPECT_TRUE(d.navigation.wentHome());
+        d.navigation.calls.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
