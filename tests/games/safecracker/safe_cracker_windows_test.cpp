@@ -121,6 +121,35 @@ TEST_F(SafeCrackerWindowTest, SafeCrackedAndEncoreStartsAFreshGame)
     EXPECT_FALSE(fresh->cracked());
 }
 
+// Made smaller, the window lays itself out again: the buttons stay inside it, the row stays centred
+// on it with each dial on its edge, and the letters keep the order the student has made.
+TEST_F(SafeCrackerWindowTest, ResizingLaysTheWindowOutAgain)
+{
+    scriptGame();
+    SafeCracker* window = SafeCracker::openGame();
+    ASSERT_NE(window, nullptr);
+    dial(window, 0)->click();
+    ASSERT_EQ(window->row(), QStringLiteral("chta"));
+
+    window->setWindowState(Qt::WindowNoState);
+    for (const QSize given : {QSize(760, 540), QSize(1000, 700)}) {
+        SCOPED_TRACE(given.width());
+        window->resize(given);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), given);
+        for (const char* name : {"Command1", "Command2", "Label1", "Label3"})
+            EXPECT_TRUE(window->rect().contains(window->findChild<QWidget*>(name)->geometry())) << name;
+        const QRect first = label(window, QStringLiteral("Letter(0)"))->geometry();
+        const QRect last = label(window, QStringLiteral("Letter(3)"))->geometry();
+        EXPECT_NEAR(first.left() + last.right(), given.width(), 4);
+        EXPECT_NEAR(dial(window, 0)->geometry().center().x(), first.right(), 2);
+        EXPECT_EQ(letter(window, 0) + letter(window, 1) + letter(window, 2) + letter(window, 3),
+                  QStringLiteral("chta"));
+        EXPECT_EQ(label(window, QStringLiteral("Label1"))->text(), QStringLiteral("Definition:  cat"));
+        EXPECT_TRUE(dial(window, 2)->isVisible());
+    }
+}
+
 TEST_F(SafeCrackerWindowTest, ScrambleThatSpellsTheWordNeedsTwoClicksOnOneDial)
 {
     d.random.push(0.5);
