@@ -44,11 +44,7 @@ bool rewriteFile(const QString& folder, const QString& path, const Change& chang
 
 int findNameLine(const QStringList& lines, const QString& name)
 {
-    for (int i : WordListFile::nameLines(lines)) {
-        if (lines.at(i) == name)
-            return i;
-    }
-    return -1;
+    return WordListFile::findNameLine(WordListFile::viewsOf(lines), name);
 }
 
 void cutBlock(QStringList& lines, int nameLine)

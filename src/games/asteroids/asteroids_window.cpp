@@ -380,18 +380,25 @@ void RockCrusher::ShipCrash()
 
 void RockCrusher::spray()
 {
-    const cSprite& ship = field_.ship();
-    const int cx = ship.X() + ship.Width() / 2;
-    const int cy = ship.Y() + ship.Height();
+    spray_.clear();
     for (int t = 1; t <= 100; ++t) {
         for (int n = 0; n < 20; ++n) {
             const int side = static_cast<int>(2 * Rnd() + 1);
             const int dx = side == 1 ? -t : t;
             const int e = static_cast<int>(t + t * Rnd());
             const int colour = std::clamp(AsteroidRules::RoundToEven(Rnd() * 15), 0, 15);
-            mGDI::SetPixel(screen_.get(), cx + dx, cy - e, kCgaPalette[colour]);
+            spray_.emplace_back(QPoint(dx, -e), kCgaPalette[colour]);
         }
     }
+    drawSpray();
+}
+
+void RockCrusher::drawSpray()
+{
+    const cSprite& ship = field_.ship();
+    const QPoint foot(ship.X() + ship.Width() / 2, ship.Y() + ship.Height());
+    for (const auto& [offset, colour] : spray_)
+        mGDI::SetPixel(screen_.get(), foot.x() + offset.x(), foot.y() + offset.y(), colour);
 }
 
 void RockCrusher::flush()
@@ -405,6 +412,7 @@ void RockCrusher::flush()
 void RockCrusher::Encore()
 {
     AppState& state = appState();
+    spray_.clear();
     field_.shipHit = true;
     field_.ship().setCell(3);
     MainTick();
@@ -486,6 +494,10 @@ void RockCrusher::resizeEvent(QResizeEvent* event)
     copyStageToWindow();
     layOut();
     if (gameOver_) {
+        // Nothing moves after a lost round, so no frame would put the rocks, the wreck and its spray
+        // back on the new surface.
+        field_.redraw(screen_.get());
+        drawSpray();
         showWord();
     } else {
         for (int i = 0; i < RowLength; ++i)

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -365,10 +366,18 @@ bool Zap::eventFilter(QObject* watched, QEvent* event)
         paintField();
         return true;
     }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
+    // The second click of a double click belongs to the first: were it a click of its own, a double
+    // click on the background would miss and then sweep away the message naming the right word.
+    if (type == QEvent::MouseButtonDblClick) {
+        doubleClickRelease_ = true;
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease && std::exchange(doubleClickRelease_, false))
+        return true;
     const bool press = type == QEvent::MouseButtonPress;
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         if (watched == targets_[k] || watched == backdrops_[k]) {
