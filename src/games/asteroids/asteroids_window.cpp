@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 
 #include <QCloseEvent>
@@ -62,6 +63,8 @@ QLabel* makeButtonLabel(QWidget* parent, const QString& name, const QString& cap
     WindowStyle::setTextColour(label, 0x0000FF);
     label->setFont(WindowStyle::serif(12));
     label->setCursor(Qt::PointingHandCursor);
+    // Tab reaches it and Return or Space acts; a click does not take the keyboard from the ship.
+    label->setFocusPolicy(Qt::TabFocus);
     return label;
 }
 
@@ -92,6 +95,8 @@ RockCrusher::RockCrusher(QWidget* parent) : QWidget(parent), sound_(waveMixer())
     encoreLabel_ = makeButtonLabel(this, QStringLiteral("Label2"), QStringLiteral("Encore"));
     quitLabel_->installEventFilter(this);
     encoreLabel_->installEventFilter(this);
+    // The ship has the keyboard when the window opens, not "Quitter".
+    setFocus(Qt::OtherFocusReason);
     for (int v = 0; v < AsteroidRules::Bullets::Count; ++v) {
         auto* dot = new BulletDot(this);
         dot->setObjectName(QStringLiteral("Bullet(%1)").arg(v));
@@ -548,6 +553,14 @@ void RockCrusher::closeEvent(QCloseEvent* event)
 
 bool RockCrusher::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && (watched == quitLabel_ || watched == encoreLabel_) &&
+        KeyboardAccess::activates(static_cast<QKeyEvent*>(event))) {
+        if (watched == quitLabel_)
+            Quitter();
+        else
+            Encore();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == quitLabel_) {
             Quitter();

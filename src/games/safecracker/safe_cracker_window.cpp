@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "sound/sound_system.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 
 #include <QLabel>
@@ -114,7 +115,8 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
         auto* d = new QPushButton(this);
         d->setObjectName(QStringLiteral("DialPic(%1)").arg(k));
         d->setAccessibleName(QStringLiteral("cadran %1").arg(k + 1));
-        d->setFocusPolicy(Qt::NoFocus);
+        // The dials are one stop of Tab: the arrows walk them and Return or Space turns one.
+        KeyboardAccess::joinGroup(d, "dials");
         d->setCursor(Qt::PointingHandCursor);
         d->setFlat(true);
         d->setIcon(QIcon(dial));
