@@ -12,11 +12,14 @@
 //   stress_worker gate <folder>      prints what the password gate finds: Ready, Unusable or Untrusted
 //   stress_worker setup              the start's: the data folder chosen from the environment made,
 //                                    given the delivered files it lacks and entered
+//   stress_worker crash <folder>     takes the data folder's lock and dies holding it, as a copy that
+//                                    crashed or was killed in the middle of a save
 // The delivered files come from $PARLEVO_PROGRAM_FOLDER/defaults.
 #include "data/high_scores.h"
 #include "data/settings_file.h"
 #include "data/word_list_file.h"
 #include "platform/data_folder_setup.h"
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "teacher/list_backup.h"
@@ -29,6 +32,7 @@
 #include <QFile>
 #include <array>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +154,12 @@ int main(int argc, char** argv)
             return mainMenu(folder);
         if (args.at(1) == QLatin1String("gate"))
             return gate(folder);
+        if (args.at(1) == QLatin1String("crash")) {
+            DataLock lock(folder);
+            if (!lock.isLocked())
+                return fail(lock.failure());
+            ::_exit(0);
+        }
     }
     if (args.size() != 5)
         return 2;
