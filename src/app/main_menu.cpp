@@ -235,10 +235,13 @@ void First::load()
 
     QString error;
     bool created = true;
-    // A folder that is gone was reported above; the scores have nowhere to go.
-    if (QFileInfo(state.session.DataFolder).isDir()) {
-        DataLock lock(state.session.DataFolder);
-        created = HighScoreFile::createIfMissing(state.session.DataFolder, &error);
+    // A folder that is gone was reported above; the scores have nowhere to go. Most starts find the
+    // file and take no lock; one held by another copy leaves the file to be made by the first score.
+    const QString scores = HighScoreFile::pathIn(state.session.DataFolder);
+    if (!QFileInfo::exists(scores) && QFileInfo(state.session.DataFolder).isDir()) {
+        DataLock lock(state.session.DataFolder, DataLock::quickTiming());
+        if (lock.check(nullptr))
+            created = HighScoreFile::createIfMissing(state.session.DataFolder, &error);
     }
     if (!created)
         Services::tellOnce(QStringLiteral("Parlevo"), error);

@@ -191,6 +191,8 @@ int insertScore(const QString& folder, int recordNumber, std::int32_t score, con
                 HighScoreRecord* result, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return 0;
     HighScoreRecord record = read(folder, recordNumber);
     const int place = record.placeFor(score);
     if (place == 0)
@@ -198,6 +200,8 @@ int insertScore(const QString& folder, int recordNumber, std::int32_t score, con
     record.insert(place, initials, score);
     if (result)
         *result = record;
+    if (!lock.check(error))
+        return 0;
     return write(folder, recordNumber, record, error) ? place : 0;
 }
 

@@ -29,6 +29,8 @@ QStringList appendNewList(QStringList lines, const QStringList& newList)
 bool rewriteFile(const QString& folder, const QString& path, const Change& change, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return false;
     auto lines = TextFile::readLines(path);
     if (!lines) {
         if (QFileInfo::exists(path)) {
@@ -39,7 +41,7 @@ bool rewriteFile(const QString& folder, const QString& path, const Change& chang
         lines = QStringList{};
     }
     const auto changed = change(std::move(*lines));
-    return !changed || TextFile::writeLines(path, *changed, error);
+    return !changed || (lock.check(error) && TextFile::writeLines(path, *changed, error));
 }
 
 int findNameLine(const QStringList& lines, const QString& name)

@@ -162,6 +162,31 @@ check "the table is the best ten of all scores saved ($stored / $expected)" [ "$
 check "the score file whole" [ "$(stat -c %s "$folder/highscores.dat")" = 1100 ]
 check "the score file still the teacher's" [ "$(stat -c '%a %U' "$folder/highscores.dat")" = "664 $teacher" ]
 
+# --- the lock: nothing a student leaves in the lock folder freezes the others or keeps them from saving ---
+locks=$folder/parlevo.lock.d
+check "the lock folder the group's to write, not sticky" [ "$(stat -c '%a %U %G' "$locks")" = "2775 $teacher $group" ]
+refused "a student removes the lock folder" as "$student" rmdir "$locks"
+refused "a student replaces the lock folder" as "$student" bash -c "mkfifo '$folder/fifo' && mv -f -T '$folder/fifo' '$locks'"
+as "$student" rm -f "$folder/fifo"
+saves_despite() {  # saves_despite <what>: another student's score is saved all the same, and the lock is gone after
+  check "a score saved despite $1" as "${students[1]}" timeout 120 "$worker" scores "$folder" 5 1 >/dev/null
+  check "nothing left as the lock after $1" bash -c '[ ! -e "$1" ] && [ ! -L "$1" ]' holder "$locks/holder"
+}
+as "$student" mkfifo "$locks/holder"
+saves_despite "a pipe as the lock"
+as "$student" ln -s /dev/zero "$locks/holder"
+saves_despite "a link to /dev/zero as the lock"
+as "$student" "$worker" crash "$folder"
+check "the crashed copy left its lock" [ -f "$locks/holder" ]
+saves_despite "a lock another student's crashed copy left"
+# A workstation that crashed holding the lock: its process cannot be asked about, so the lock is taken
+# over once it has not changed for the stale time.
+unshare --uts bash -c 'hostname pc-crashed && exec "$@"' crash \
+  setpriv --reuid="$student" --regid="$(id -g "$student")" --init-groups \
+  env HOME="$work" PARLEVO_PROGRAM_FOLDER="$program" ASAN_OPTIONS=detect_leaks=0 "$worker" crash "$folder"
+check "the crashed workstation left its lock" grep -q "^host pc-crashed" "$locks/holder"
+saves_despite "a lock a crashed workstation left"
+
 # --- a folder set up another way: the student is told which folder, and nothing is lost quietly ---
 # Fresh tables, where any score of 0 or more places.
 rm "$folder/highscores.dat"

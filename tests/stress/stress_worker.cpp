@@ -12,6 +12,8 @@
 //   stress_worker gate <folder>      prints what the password gate finds: Ready, Unusable or Untrusted
 //   stress_worker setup              the start's: the data folder chosen from the environment made,
 //                                    given the delivered files it lacks and entered
+//   stress_worker crash <folder>     takes the data folder's lock and dies holding it, as a copy that
+//                                    crashed or was killed in the middle of a save
 // and, for the tests on a school's file server:
 //   stress_worker place <folder> <table> <initials> <score>...   inserts the given scores into one
 //                                    table (0 to 9), printing each score placed
@@ -40,6 +42,7 @@
 #include <QThread>
 #include <array>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +207,12 @@ int main(int argc, char** argv)
             return gate(folder);
         if (args.at(1) == QLatin1String("hold"))
             return holdLock(folder);
+        if (args.at(1) == QLatin1String("crash")) {
+            DataLock lock(folder);
+            if (!lock.isLocked())
+                return fail(lock.failure());
+            ::_exit(0);
+        }
     }
     if (args.size() != 5)
         return 2;
