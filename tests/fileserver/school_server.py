@@ -7,7 +7,7 @@ a mount shows of owners and modes is made up by the client; the server alone dec
 as it does in a school.
 
 Nothing of the machine's own is touched. A script using this module calls `enter_private_world()`
-first, which runs it again in namespaces of its own (network, mounts, processes): there the loopback
+first, which runs it again (and waits for it) in namespaces of its own (network, mounts, processes): there the loopback
 and port 445 are the script's alone, a private copy of /dev/fuse lets a plain account mount (some
 systems give /dev/fuse to root alone), and when the script ends, however it ends, the kernel ends
 every process it started and drops every mount. The accounts it makes are removed on the way out;
@@ -47,7 +47,7 @@ def skip(message):
 def enter_private_world():
     """Runs this script again in namespaces of its own, or skips it where that cannot be done.
 
-    Returns in the re-run script; the first one is replaced by it and leaves with its exit code."""
+    Returns in the re-run script; the first one waits for it and leaves with its exit code."""
     if os.environ.get(_WORLD):
         _prepare_world()
         return
@@ -65,10 +65,21 @@ def enter_private_world():
     if probe.returncode != 0:
         skip("namespaces cannot be made here: " + probe.stderr.decode(errors="replace").strip())
     _remove_leftovers()
-    os.environ[_WORLD] = str(os.getpid())  # exec keeps this id: the accounts are named after it
+    os.environ[_WORLD] = str(os.getpid())  # the accounts are named after this process, which waits
     sys.stdout.flush()
-    os.execvp("unshare", ["unshare", "--net", "--mount", "--pid", "--fork", "--mount-proc", "--",
-                          sys.executable, *sys.argv])
+    # A session of its own: inside the namespaces a process group begun outside shows as group 0, and
+    # a helper that ends "its group" would end the caller's (ctest and all).
+    world = subprocess.Popen(["unshare", "--net", "--mount", "--pid", "--fork", "--kill-child", "--mount-proc",
+                              "--", sys.executable, *sys.argv], start_new_session=True)
+
+    def forward(signum, _frame):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(world.pid, signum)
+
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, forward)
+    code = world.wait()
+    sys.exit(code if code >= 0 else 128 - code)
 
 
 def _remove_leftovers():
@@ -104,6 +115,8 @@ def _remove_leftovers():
 
 
 def _prepare_world():
+    # Stopped from outside, the script still unmounts, stops the server and removes its accounts.
+    signal.signal(signal.SIGTERM, lambda signum, _frame: sys.exit(128 + signum))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
     try:
         socket.create_server(("127.0.0.1", 445)).close()
@@ -154,13 +167,15 @@ class Workstation:
                 "env", "-i", *[f"{k}={v}" for k, v in variables.items()],
                 "sh", "-c", 'umask 022 && exec "$@"', "sh", *argv]
 
+    # Each command in a session of its own, as on a workstation: whatever it ends as "its process
+    # group" is its own, never the test's.
     def run(self, argv, env=None, **kwargs):
         kwargs.setdefault("capture_output", True)
         kwargs.setdefault("text", True)
-        return subprocess.run(self.command(argv, env), **kwargs)
+        return subprocess.run(self.command(argv, env), start_new_session=True, **kwargs)
 
     def popen(self, argv, env=None, **kwargs):
-        return subprocess.Popen(self.command(argv, env), **kwargs)
+        return subprocess.Popen(self.command(argv, env), start_new_session=True, **kwargs)
 
     def ok(self, argv, env=None, **kwargs):
         """True when argv succeeds on this workstation."""
@@ -304,8 +319,9 @@ class SchoolServer:
 """
 
     def start_server(self):
+        # A session of its own: as it stops, smbd signals its whole process group.
         self.smbd = subprocess.Popen(["smbd", "--foreground", "--no-process-group", "-s", self.conf],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         deadline = time.monotonic() + 30
         while True:
             try:

@@ -93,20 +93,20 @@ def at_once(checks, school, copies):
     for w, ws in enumerate(school.student_ws, start=1):
         for copy in range(COPIES):
             scores = [str(1000 * w + 100 * copy + j) for j in range(1, SCORES_EACH + 1)]
-            running.append((copy, scores, copies.start(ws, "place", ws.share, str(copy), f"W{w}", *scores, at=start)))
+            running.append((copy + 1, scores, copies.start(ws, "place", ws.share, str(copy + 1), f"W{w}", *scores, at=start)))
     teacher = copies.start(school.teacher_ws, "lists", school.teacher_ws.share, "7", "20", at=start)
 
-    expected = {table: [("---", "0")] * (10 - len(school.student_ws) * SCORES_EACH) for table in range(COPIES)}
-    for copy, scores, process in running:
+    expected = {table: [("---", "0")] * (10 - len(school.student_ws) * SCORES_EACH) for table in range(1, COPIES + 1)}
+    for table, scores, process in running:
         code, out, err = finish(process)
         checks.expect(code == 0 and out.split() == scores, f"a copy saving {scores}: {code} {err.strip()}")
         w = int(scores[0]) // 1000
-        expected[copy] += [(f"W{w}", s) for s in scores]
+        expected[table] += [(f"W{w}", s) for s in scores]
     code, out, err = finish(teacher)
     checks.expect(code == 0, f"the teacher's lists: {err.strip()}")
     kept = out.split("\n")[:-1]
 
-    for table in range(COPIES):
+    for table in range(1, COPIES + 1):
         found = copies.table(school.student_ws[0], table)
         checks.expect(found == sorted(expected[table]), f"table {table} holds {found}, not {sorted(expected[table])}")
     extra, doubled = lists_whole(checks, school.server_bytes("thelists.dat"), delivered, kept, "lists saved at once")
@@ -129,14 +129,14 @@ def crash(checks, school, copies):
     for w, ws in enumerate(others, start=1):
         for copy in range(3):
             scores = [str(50000 + 1000 * w + 10 * copy + j) for j in range(1, 3)]
-            running.append((scores, copies.start(ws, "place", ws.share, "9", f"K{w}", *scores)))
+            running.append((scores, copies.start(ws, "place", ws.share, "10", f"K{w}", *scores)))
     saved = []
     for scores, process in running:
         code, out, err = finish(process)
         checks.expect(code == 0, f"a copy saving after the crash: {code} {err.strip()}")
         saved += out.split()
     print(f"saves after a crash with the lock held: done in {time.monotonic() - begun:.1f} s", flush=True)
-    found = [score for _name, score in copies.table(others[0], 9)]
+    found = [score for _name, score in copies.table(others[0], 10)]
     checks.expect(sorted(saved, key=int)[-10:] == sorted((s for s in found if s != "0"), key=int),
                   f"after the crash the table holds {found}; saved were {saved}")
 
