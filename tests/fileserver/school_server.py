@@ -61,7 +61,8 @@ def enter_private_world():
             skip(f"{tool} is missing (scripts/install-deps installs it)")
     if not os.path.exists("/dev/fuse"):
         skip("this machine has no FUSE (/dev/fuse)")
-    probe = subprocess.run(["unshare", "--net", "--mount", "--pid", "--fork", "true"], capture_output=True)
+    probe = subprocess.run(["unshare", "--net", "--mount", "--pid", "--fork", "--mount-proc", "ip", "link", "set",
+                            "lo", "up"], capture_output=True)
     if probe.returncode != 0:
         skip("namespaces cannot be made here: " + probe.stderr.decode(errors="replace").strip())
     _remove_leftovers()
