@@ -221,10 +221,12 @@ class SchoolServer:
 
     `workstations[0]` is the teacher's (account `teacher`), the others one student's each."""
 
-    def __init__(self, program_dir, setup_script, students=STUDENTS):
+    def __init__(self, program_dir, setup_script, students=STUDENTS, disk_size=None):
+        """disk_size ("2M"): the classroom folder on a disk of that size of its own, to fill up."""
         if not os.environ.get(_WORLD):
             raise RuntimeError("call enter_private_world() first")
         self.program_dir = os.path.abspath(program_dir)
+        self.disk_size = disk_size
         self.setup_script = os.path.abspath(setup_script)
         self.tag = PREFIX + os.environ[_WORLD]
         self.group = self.tag + "class"
@@ -254,6 +256,9 @@ class SchoolServer:
         os.chmod(self.root, 0o755)
         for sub in ("home", "srv", "samba"):
             os.makedirs(os.path.join(self.root, sub), mode=0o755)
+        if self.disk_size:
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={self.disk_size},mode=0755", "parlevo-disk",
+                            os.path.join(self.root, "srv")], check=True)
         self.folder = os.path.join(self.root, "srv", "classroom")
         self.conf = os.path.join(self.root, "samba", "smb.conf")
         self.smbd_log = os.path.join(self.root, "samba", "smbd.log")
@@ -361,6 +366,8 @@ class SchoolServer:
             subprocess.run(["groupdel", self.group], capture_output=True)
         self._made_accounts = []
         self._made_group = False
+        if self.root and self.disk_size:
+            subprocess.run(["umount", "-l", os.path.join(self.root, "srv")], capture_output=True)
         if self.root and not os.environ.get("PARLEVO_KEEP_SCHOOL"):
             shutil.rmtree(self.root, ignore_errors=True)
 

@@ -6,7 +6,9 @@ over a school's file server:
   crash      a workstation's copy killed (kill -9) while it holds the lock: the others still save,
              and nothing is lost among them afterwards;
   restart    smbd stopped and started again in the middle of saves: no file empty or half-written,
-             and the workstations save again afterwards.
+             and the workstations save again afterwards;
+  full       the share's disk full: a save fails and says so, the file stays as it was, and with
+             room again the same save succeeds.
 
     share_copies_test.py <program folder> <setup-classroom-folder> <stress_worker> [scenario...]
 """
@@ -179,13 +181,44 @@ def restart(checks, school, copies):
     checks.expect(done.returncode == 0, f"the teacher cannot save lists after the restart: {done.stderr.strip()}")
 
 
-SCENARIOS = {"at-once": at_once, "crash": crash, "restart": restart}
+def full(checks, school, copies):
+    """The disk under the share full: a save fails and says so, and leaves the file as it was."""
+    lists_before = school.server_bytes("thelists.dat")
+    table_before = copies.table(school.teacher_ws, 5)
+    filler = school.server_path("filler")
+    with open(filler, "wb") as f:
+        try:
+            while True:
+                f.write(b"\0" * 65536)
+                f.flush()
+        except OSError:
+            pass
+    teacher = school.teacher_ws
+    done = copies.run(teacher, "lists", teacher.share, "6", "1")
+    checks.expect(done.returncode != 0 and done.stderr.strip(), "a list saved on a full share was reported as saved")
+    print(f"the teacher's copy on a full share: {done.stderr.strip()}", flush=True)
+    checks.expect(school.server_bytes("thelists.dat") == lists_before, "a failed save on a full share changed the lists")
+    student = school.student_ws[0]
+    done = copies.run(student, "place", student.share, "5", "FUL", "5555")
+    print(f"a student's score on a full share: exit {done.returncode} {done.stderr.strip()}", flush=True)
+    table = copies.table(teacher, 5)
+    checks.expect(table == (table_before if done.returncode else sorted(table_before[1:] + [("FUL", "5555")])),
+                  f"the table after a score saved on a full share: {table}")
+    checks.expect(len(school.server_bytes("highscores.dat")) == 1100, "the score file is not whole on a full share")
+    os.remove(filler)
+    done = copies.run(teacher, "lists", teacher.share, "6", "1")
+    checks.expect(done.returncode == 0, f"with room again the teacher cannot save: {done.stderr.strip()}")
+    lists, _order = read_lists(school.server_bytes("thelists.dat"))
+    checks.expect(lists.get("Liste 6-0") == stress_pairs("Liste 6-0"), "with room again the list saved is not whole")
+
+
+SCENARIOS = {"at-once": at_once, "crash": crash, "restart": restart, "full": full}
 
 
 def main(program_dir, setup_script, worker, *chosen):
     checks = Checks()
     chosen = chosen or tuple(SCENARIOS)
-    with SchoolServer(program_dir, setup_script) as school:
+    with SchoolServer(program_dir, setup_script, disk_size="4M" if "full" in chosen else None) as school:
         copies = Copies(school, school.copy_tool(worker), os.path.abspath(program_dir))
         for name in chosen:
             print(f"--- {name}", flush=True)

@@ -30,7 +30,7 @@ function(parlevo_fileserver_test name script)
 endfunction()
 
 parlevo_fileserver_test(roles share_roles_test.py)
-foreach(scenario at-once crash restart)
+foreach(scenario at-once crash restart full)
   string(REPLACE "-" "_" name ${scenario})
   parlevo_fileserver_test(copies_${name} share_copies_test.py $<TARGET_FILE:stress_worker> ${scenario})
 endforeach()
