@@ -7,7 +7,7 @@ a mount shows of owners and modes is made up by the client; the server alone dec
 as it does in a school.
 
 Nothing of the machine's own is touched. A script using this module calls `enter_private_world()`
-first, which runs it again in namespaces of its own (network, mounts, processes): there the loopback
+first, which runs it again (and waits for it) in namespaces of its own (network, mounts, processes): there the loopback
 and port 445 are the script's alone, a private copy of /dev/fuse lets a plain account mount (some
 systems give /dev/fuse to root alone), and when the script ends, however it ends, the kernel ends
 every process it started and drops every mount. The accounts it makes are removed on the way out;
@@ -47,7 +47,7 @@ def skip(message):
 def enter_private_world():
     """Runs this script again in namespaces of its own, or skips it where that cannot be done.
 
-    Returns in the re-run script; the first one is replaced by it and leaves with its exit code."""
+    Returns in the re-run script; the first one waits for it and leaves with its exit code."""
     if os.environ.get(_WORLD):
         _prepare_world()
         return
@@ -61,14 +61,26 @@ def enter_private_world():
             skip(f"{tool} is missing (scripts/install-deps installs it)")
     if not os.path.exists("/dev/fuse"):
         skip("this machine has no FUSE (/dev/fuse)")
-    probe = subprocess.run(["unshare", "--net", "--mount", "--pid", "--fork", "true"], capture_output=True)
+    probe = subprocess.run(["unshare", "--net", "--mount", "--pid", "--fork", "--mount-proc", "ip", "link", "set",
+                            "lo", "up"], capture_output=True)
     if probe.returncode != 0:
         skip("namespaces cannot be made here: " + probe.stderr.decode(errors="replace").strip())
     _remove_leftovers()
-    os.environ[_WORLD] = str(os.getpid())  # exec keeps this id: the accounts are named after it
+    os.environ[_WORLD] = str(os.getpid())  # the accounts are named after this process, which waits
     sys.stdout.flush()
-    os.execvp("unshare", ["unshare", "--net", "--mount", "--pid", "--fork", "--mount-proc", "--",
-                          sys.executable, *sys.argv])
+    # A session of its own: inside the namespaces a process group begun outside shows as group 0, and
+    # a helper that ends "its group" would end the caller's (ctest and all).
+    world = subprocess.Popen(["unshare", "--net", "--mount", "--pid", "--fork", "--kill-child", "--mount-proc",
+                              "--", sys.executable, *sys.argv], start_new_session=True)
+
+    def forward(signum, _frame):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(world.pid, signum)
+
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, forward)
+    code = world.wait()
+    sys.exit(code if code >= 0 else 128 - code)
 
 
 def _remove_leftovers():
@@ -104,6 +116,8 @@ def _remove_leftovers():
 
 
 def _prepare_world():
+    # Stopped from outside, the script still unmounts, stops the server and removes its accounts.
+    signal.signal(signal.SIGTERM, lambda signum, _frame: sys.exit(128 + signum))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
     try:
         socket.create_server(("127.0.0.1", 445)).close()
@@ -154,13 +168,15 @@ class Workstation:
                 "env", "-i", *[f"{k}={v}" for k, v in variables.items()],
                 "sh", "-c", 'umask 022 && exec "$@"', "sh", *argv]
 
+    # Each command in a session of its own, as on a workstation: whatever it ends as "its process
+    # group" is its own, never the test's.
     def run(self, argv, env=None, **kwargs):
         kwargs.setdefault("capture_output", True)
         kwargs.setdefault("text", True)
-        return subprocess.run(self.command(argv, env), **kwargs)
+        return subprocess.run(self.command(argv, env), start_new_session=True, **kwargs)
 
     def popen(self, argv, env=None, **kwargs):
-        return subprocess.Popen(self.command(argv, env), **kwargs)
+        return subprocess.Popen(self.command(argv, env), start_new_session=True, **kwargs)
 
     def ok(self, argv, env=None, **kwargs):
         """True when argv succeeds on this workstation."""
@@ -205,10 +221,12 @@ class SchoolServer:
 
     `workstations[0]` is the teacher's (account `teacher`), the others one student's each."""
 
-    def __init__(self, program_dir, setup_script, students=STUDENTS):
+    def __init__(self, program_dir, setup_script, students=STUDENTS, disk_size=None):
+        """disk_size ("2M"): the classroom folder on a disk of that size of its own, to fill up."""
         if not os.environ.get(_WORLD):
             raise RuntimeError("call enter_private_world() first")
         self.program_dir = os.path.abspath(program_dir)
+        self.disk_size = disk_size
         self.setup_script = os.path.abspath(setup_script)
         self.tag = PREFIX + os.environ[_WORLD]
         self.group = self.tag + "class"
@@ -238,6 +256,9 @@ class SchoolServer:
         os.chmod(self.root, 0o755)
         for sub in ("home", "srv", "samba"):
             os.makedirs(os.path.join(self.root, sub), mode=0o755)
+        if self.disk_size:
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={self.disk_size},mode=0755", "parlevo-disk",
+                            os.path.join(self.root, "srv")], check=True)
         self.folder = os.path.join(self.root, "srv", "classroom")
         self.conf = os.path.join(self.root, "samba", "smb.conf")
         self.smbd_log = os.path.join(self.root, "samba", "smbd.log")
@@ -304,8 +325,9 @@ class SchoolServer:
 """
 
     def start_server(self):
+        # A session of its own: as it stops, smbd signals its whole process group.
         self.smbd = subprocess.Popen(["smbd", "--foreground", "--no-process-group", "-s", self.conf],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         deadline = time.monotonic() + 30
         while True:
             try:
@@ -344,6 +366,8 @@ class SchoolServer:
             subprocess.run(["groupdel", self.group], capture_output=True)
         self._made_accounts = []
         self._made_group = False
+        if self.root and self.disk_size:
+            subprocess.run(["umount", "-l", os.path.join(self.root, "srv")], capture_output=True)
         if self.root and not os.environ.get("PARLEVO_KEEP_SCHOOL"):
             shutil.rmtree(self.root, ignore_errors=True)
 

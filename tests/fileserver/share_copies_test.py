@@ -6,7 +6,9 @@ over a school's file server:
   crash      a workstation's copy killed (kill -9) while it holds the lock: the others still save,
              and nothing is lost among them afterwards;
   restart    smbd stopped and started again in the middle of saves: no file empty or half-written,
-             and the workstations save again afterwards.
+             and the workstations save again afterwards;
+  full       the share's disk full: a save fails and says so, the file stays as it was, and with
+             room again the same save succeeds.
 
     share_copies_test.py <program folder> <setup-classroom-folder> <stress_worker> [scenario...]
 """
@@ -93,20 +95,20 @@ def at_once(checks, school, copies):
     for w, ws in enumerate(school.student_ws, start=1):
         for copy in range(COPIES):
             scores = [str(1000 * w + 100 * copy + j) for j in range(1, SCORES_EACH + 1)]
-            running.append((copy, scores, copies.start(ws, "place", ws.share, str(copy), f"W{w}", *scores, at=start)))
+            running.append((copy + 1, scores, copies.start(ws, "place", ws.share, str(copy + 1), f"W{w}", *scores, at=start)))
     teacher = copies.start(school.teacher_ws, "lists", school.teacher_ws.share, "7", "20", at=start)
 
-    expected = {table: [("---", "0")] * (10 - len(school.student_ws) * SCORES_EACH) for table in range(COPIES)}
-    for copy, scores, process in running:
+    expected = {table: [("---", "0")] * (10 - len(school.student_ws) * SCORES_EACH) for table in range(1, COPIES + 1)}
+    for table, scores, process in running:
         code, out, err = finish(process)
         checks.expect(code == 0 and out.split() == scores, f"a copy saving {scores}: {code} {err.strip()}")
         w = int(scores[0]) // 1000
-        expected[copy] += [(f"W{w}", s) for s in scores]
+        expected[table] += [(f"W{w}", s) for s in scores]
     code, out, err = finish(teacher)
     checks.expect(code == 0, f"the teacher's lists: {err.strip()}")
     kept = out.split("\n")[:-1]
 
-    for table in range(COPIES):
+    for table in range(1, COPIES + 1):
         found = copies.table(school.student_ws[0], table)
         checks.expect(found == sorted(expected[table]), f"table {table} holds {found}, not {sorted(expected[table])}")
     extra, doubled = lists_whole(checks, school.server_bytes("thelists.dat"), delivered, kept, "lists saved at once")
@@ -129,14 +131,14 @@ def crash(checks, school, copies):
     for w, ws in enumerate(others, start=1):
         for copy in range(3):
             scores = [str(50000 + 1000 * w + 10 * copy + j) for j in range(1, 3)]
-            running.append((scores, copies.start(ws, "place", ws.share, "9", f"K{w}", *scores)))
+            running.append((scores, copies.start(ws, "place", ws.share, "10", f"K{w}", *scores)))
     saved = []
     for scores, process in running:
         code, out, err = finish(process)
         checks.expect(code == 0, f"a copy saving after the crash: {code} {err.strip()}")
         saved += out.split()
     print(f"saves after a crash with the lock held: done in {time.monotonic() - begun:.1f} s", flush=True)
-    found = [score for _name, score in copies.table(others[0], 9)]
+    found = [score for _name, score in copies.table(others[0], 10)]
     checks.expect(sorted(saved, key=int)[-10:] == sorted((s for s in found if s != "0"), key=int),
                   f"after the crash the table holds {found}; saved were {saved}")
 
@@ -179,13 +181,44 @@ def restart(checks, school, copies):
     checks.expect(done.returncode == 0, f"the teacher cannot save lists after the restart: {done.stderr.strip()}")
 
 
-SCENARIOS = {"at-once": at_once, "crash": crash, "restart": restart}
+def full(checks, school, copies):
+    """The disk under the share full: a save fails and says so, and leaves the file as it was."""
+    lists_before = school.server_bytes("thelists.dat")
+    table_before = copies.table(school.teacher_ws, 5)
+    filler = school.server_path("filler")
+    with open(filler, "wb") as f:
+        try:
+            while True:
+                f.write(b"\0" * 65536)
+                f.flush()
+        except OSError:
+            pass
+    teacher = school.teacher_ws
+    done = copies.run(teacher, "lists", teacher.share, "6", "1")
+    checks.expect(done.returncode != 0 and done.stderr.strip(), "a list saved on a full share was reported as saved")
+    print(f"the teacher's copy on a full share: {done.stderr.strip()}", flush=True)
+    checks.expect(school.server_bytes("thelists.dat") == lists_before, "a failed save on a full share changed the lists")
+    student = school.student_ws[0]
+    done = copies.run(student, "place", student.share, "5", "FUL", "5555")
+    print(f"a student's score on a full share: exit {done.returncode} {done.stderr.strip()}", flush=True)
+    table = copies.table(teacher, 5)
+    checks.expect(table == (table_before if done.returncode else sorted(table_before[1:] + [("FUL", "5555")])),
+                  f"the table after a score saved on a full share: {table}")
+    checks.expect(len(school.server_bytes("highscores.dat")) == 1100, "the score file is not whole on a full share")
+    os.remove(filler)
+    done = copies.run(teacher, "lists", teacher.share, "6", "1")
+    checks.expect(done.returncode == 0, f"with room again the teacher cannot save: {done.stderr.strip()}")
+    lists, _order = read_lists(school.server_bytes("thelists.dat"))
+    checks.expect(lists.get("Liste 6-0") == stress_pairs("Liste 6-0"), "with room again the list saved is not whole")
+
+
+SCENARIOS = {"at-once": at_once, "crash": crash, "restart": restart, "full": full}
 
 
 def main(program_dir, setup_script, worker, *chosen):
     checks = Checks()
     chosen = chosen or tuple(SCENARIOS)
-    with SchoolServer(program_dir, setup_script) as school:
+    with SchoolServer(program_dir, setup_script, disk_size="4M" if "full" in chosen else None) as school:
         copies = Copies(school, school.copy_tool(worker), os.path.abspath(program_dir))
         for name in chosen:
             print(f"--- {name}", flush=True)

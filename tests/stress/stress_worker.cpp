@@ -16,7 +16,8 @@
 //                                    crashed or was killed in the middle of a save
 // and, for the tests on a school's file server:
 //   stress_worker place <folder> <table> <initials> <score>...   inserts the given scores into one
-//                                    table (0 to 9), printing each score placed
+//                                    table (its record, 1 to 10: an activity's tile number, as the
+//                                    top-ten window uses it), printing each score placed
 //   stress_worker table <folder> <table>   prints the table's ten places, "initials score" a line
 //   stress_worker hold <folder>      takes the data folder's lock, prints "held" and keeps it until
 //                                    it is killed
@@ -142,7 +143,7 @@ int placeScores(const QString& folder, int table, const QString& initials, const
     for (const QString& text : scores) {
         QString error;
         const auto score = static_cast<std::int32_t>(text.toInt());
-        if (HighScoreFile::insertScore(folder, table + 1, score, initials, nullptr, &error) == 0)
+        if (HighScoreFile::insertScore(folder, table, score, initials, nullptr, &error) == 0)
             return fail(error.isEmpty() ? QStringLiteral("%1 did not place").arg(score) : error);
         std::printf("%d\n", score);
         std::fflush(stdout);
@@ -152,7 +153,7 @@ int placeScores(const QString& folder, int table, const QString& initials, const
 
 int printTable(const QString& folder, int table)
 {
-    const HighScoreRecord record = HighScoreFile::read(folder, table + 1);
+    const HighScoreRecord record = HighScoreFile::read(folder, table);
     for (int place = 1; place <= HighScoreRecord::Entries; ++place)
         std::printf("%s %s\n", qPrintable(record.name(place)), qPrintable(record.score(place).trimmed()));
     return 0;
