@@ -37,6 +37,7 @@ ZapDone* ZapDone::showDone(QWidget* game)
 
 ZapDone::ZapDone(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::Dialog), game_(game)
 {
+    closeWith(game);
     setObjectName(QStringLiteral("ZapDone"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Score"), 6000, 4500);
     WindowStyle::setBackgroundColour(this, 0x00573D1D);
