@@ -19,10 +19,11 @@ constexpr double kWidth = 6600;
 
 } // namespace
 
-WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again, std::function<void()> stop,
-                                   std::function<bool()> stayInFrontWhile)
+WordResultWindow::WordResultWindow(const Look& look, QWidget* game, std::function<void()> again,
+                                   std::function<void()> stop, std::function<bool()> stayInFrontWhile)
     : CloseAwareWindow(nullptr, Qt::Dialog), again_(std::move(again)), stop_(std::move(stop))
 {
+    closeWith(game);
     setObjectName(look.objectName);
     WindowStyle::makeFixedDialog(this, look.caption, kWidth, 4800);
     // Its close box ends the program: a stray Escape must not.

@@ -23,7 +23,8 @@ public:
         QString timeLine;  // a line under the meaning; none when empty
     };
 
-    WordResultWindow(const Look& look, std::function<void()> again, std::function<void()> stop,
+    // `game` is the window of the round it ends: the result window closes with it.
+    WordResultWindow(const Look& look, QWidget* game, std::function<void()> again, std::function<void()> stop,
                      std::function<bool()> stayInFrontWhile = {});
 
 private:

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The one order of every sorted list in the program (list chooser, flash cards, teacher screens):
-// French collation, without regard to case, independent of the machine's locale.
+// French collation, without regard to case, independent of the machine's locale, passing over
+// apostrophes and hyphens as a sorted list box does (they only break ties).
 namespace FrenchCollation {
 
 int compare(const QString& a, const QString& b);

@@ -86,9 +86,13 @@ void ChangePassword::enterPressed(int box)
 {
     // Enter sends the form only once all three boxes are filled; until then it goes on to the next
     // empty box, as one expects of a form of three boxes. (Sent early, the form would be refused and
-    // all three boxes emptied, the old password with them.)
+    // all three boxes emptied, the old password with them.) When a new password is set without the
+    // old one, its hidden box is no stop on the way.
     for (int step = 1; step <= 3; ++step) {
-        QLineEdit* next = text1_[(box + step) % 3];
+        const int index = (box + step) % 3;
+        QLineEdit* next = text1_[index];
+        if (index == 0 && !asksOldPassword_)
+            continue;
         if (next->text().isEmpty()) {
             next->setFocus();
             return;

@@ -12,6 +12,12 @@ void CloseAwareWindow::closeFromCode()
     close();
 }
 
+void CloseAwareWindow::closeWith(QWidget* game)
+{
+    if (game)
+        connect(game, &QObject::destroyed, this, &CloseAwareWindow::closeFromCode);
+}
+
 void CloseAwareWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -12,6 +12,11 @@ public:
 
     void closeFromCode();
 
+    // The window goes with `game` (a result window with the round it ends): when the game's window is
+    // gone, through its own way back to the menu or its close box, this one closes too, so its buttons
+    // can never start a round beside the main menu.
+    void closeWith(QWidget* game);
+
 protected:
     // From here on a close is the program's own; for a window that opens the next screen before it
     // closes, while that screen's activation reaches it.

@@ -25,6 +25,39 @@ TEST(FrenchCollation, CaseInsensitiveAndAccentAware)
     EXPECT_EQ(names, (QStringList{"animaux", "Bateau", "Couleurs", QString::fromUtf8("école"), QString::fromUtf8("zèbre")}));
 }
 
+// Apostrophes and hyphens are passed over, as a sorted list box does, so "l'écureuil" files under
+// "lécureuil"; spaces still count, so "le lapin" comes before it.
+TEST(FrenchCollation, PassesOverApostrophesAndHyphens)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"le lapin", "l'écureuil"},  {"Le Lapin", "l'Écureuil"},
+        {"le lapin", "l’écureuil"},  // the typographic apostrophe as well
+        {"l'eau", "l'écureuil"},     {"la maison", "l'arbre"},
+        {"grandir", "grand-mère"},   {"grand-mère", "grandpère"},
+        {"porte-monnaie", "porter"}, {"aujourd'hui", "avoir"},
+        {"chat", "chien"},
+    };
+    for (const Case& c : cases) {
+        const QString before = QString::fromUtf8(c.before);
+        const QString after = QString::fromUtf8(c.after);
+        EXPECT_LT(FrenchCollation::compare(before, after), 0) << c.before << " / " << c.after;
+        EXPECT_GT(FrenchCollation::compare(after, before), 0) << c.after << " / " << c.before;
+    }
+    // Words that differ only by the marks passed over stay apart, in a fixed order either way round.
+    const QString joined = QStringLiteral("coop"), hyphened = QStringLiteral("co-op");
+    EXPECT_NE(FrenchCollation::compare(joined, hyphened), 0);
+    EXPECT_EQ(FrenchCollation::compare(joined, hyphened), -FrenchCollation::compare(hyphened, joined));
+
+    QStringList animals{QString::fromUtf8("l'écureuil"), "le lapin", "le chat", QString::fromUtf8("l'âne")};
+    FrenchCollation::sort(animals);
+    EXPECT_EQ(animals,
+              (QStringList{QString::fromUtf8("l'âne"), "le chat", "le lapin", QString::fromUtf8("l'écureuil")}));
+}
+
 TEST(Random, ReseedingWithinOneClockTickStillGivesFreshDraws)
 {
     ClockRandom r;

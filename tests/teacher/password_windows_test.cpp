@@ -261,6 +261,23 @@ TEST(ChangePassword, EnterGoesOnToTheNextEmptyBoxAndSendsOnlyAFullForm)
     EXPECT_TRUE(child<QLabel>(dialog, "SuccessLabel")->isVisible());
 }
 
+// Setting a new password (no old one asked): Enter goes from the new password to its confirmation and
+// sends the form once both are filled.
+TEST(ChangePassword, EnterSendsTheSetNewForm)
+{
+    Doubles d;
+    d.writeFile("parlevo.dat", "pirate\r\nx\r\nSound Off\r\n");
+    auto* dialog = ChangePassword::showSetNew();
+    type(dialog, "Text1(1)", "Neuf");
+    pressEnter(dialog, "Text1(1)");
+    EXPECT_EQ(dialog->focusWidget(), child(dialog, "Text1(2)"));
+    type(dialog, "Text1(2)", "Neuf");
+    pressEnter(dialog, "Text1(2)");
+    EXPECT_TRUE(child<QLabel>(dialog, "SuccessLabel")->isVisible());
+    const QString line1 = QString::fromLatin1(d.readFile("parlevo.dat")).section("\r\n", 0, 0);
+    EXPECT_TRUE(PasswordStore::matchesExactly(line1, "Neuf"));
+}
+
 TEST(ChangePassword, NewPasswordIsStoredProtectedAndTheOtherLinesKept)
 {
     Doubles d;

@@ -16,7 +16,7 @@ WordResultWindow::Look look()
 
 LoseForm::LoseForm(Hangman* game)
     : WordResultWindow(
-          look(), [g = QPointer<Hangman>(game)] { Hangman::playAgain(g); },
+          look(), game, [g = QPointer<Hangman>(game)] { Hangman::playAgain(g); },
           [g = QPointer<Hangman>(game)] { Hangman::backToMainMenu(g); })
 {
 }

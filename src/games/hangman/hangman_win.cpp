@@ -19,7 +19,7 @@ WordResultWindow::Look look()
 
 youwin::youwin(Hangman* game)
     : WordResultWindow(
-          look(), [g = QPointer<Hangman>(game)] { Hangman::playAgain(g); },
+          look(), game, [g = QPointer<Hangman>(game)] { Hangman::playAgain(g); },
           [g = QPointer<Hangman>(game)] { Hangman::backToMainMenu(g); })
 {
     // The win is cheered whenever sound is on by default, whatever the game's own switch says.

@@ -31,6 +31,7 @@ YouWin2* YouWin2::showWin(QWidget* game)
 
 YouWin2::YouWin2(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::Dialog), game_(game)
 {
+    closeWith(game);
     setObjectName(QStringLiteral("YouWin2"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("You Win!"), 6600, 5700);
     // Its close box ends the program: a stray Escape must not.

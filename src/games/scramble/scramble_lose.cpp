@@ -17,7 +17,7 @@ WordResultWindow::Look look()
 
 ScrambleLose::ScrambleLose(Scramble* game)
     : WordResultWindow(
-          look(), [g = QPointer<Scramble>(game)] { Scramble::playAgain(g); },
+          look(), game, [g = QPointer<Scramble>(game)] { Scramble::playAgain(g); },
           [g = QPointer<Scramble>(game)] { Scramble::backToMainMenu(g); })
 {
     if (game)

@@ -39,7 +39,7 @@ bool highScoresHidden()
 
 ScrambleWin::ScrambleWin(Scramble* game)
     : WordResultWindow(
-          look(), [g = QPointer<Scramble>(game)] { Scramble::playAgain(g); },
+          look(), game, [g = QPointer<Scramble>(game)] { Scramble::playAgain(g); },
           [g = QPointer<Scramble>(game)] { Scramble::backToMainMenu(g); }, &highScoresHidden)
 {
     if (game)

@@ -38,6 +38,7 @@ ZapDone* ZapDone::showDone(QWidget* game)
 
 ZapDone::ZapDone(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::Dialog), game_(game)
 {
+    closeWith(game);
     setObjectName(QStringLiteral("ZapDone"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Score"), 6000, 4500);
     // Its close box ends the program: a stray Escape must not.

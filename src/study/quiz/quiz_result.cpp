@@ -7,7 +7,6 @@
 #include "ui/window_style.h"
 #include "study/quiz/quiz_rules.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,8 +33,9 @@ QLabel* centredLine(QWidget* parent, const char* name, const QString& text, doub
 
 } // namespace
 
-summary::summary(QWidget* quiz) : QWidget(nullptr, Qt::Dialog), quiz_(quiz)
+summary::summary(QWidget* quiz) : CloseAwareWindow(nullptr, Qt::Dialog), quiz_(quiz)
 {
+    closeWith(quiz);
     setObjectName(QStringLiteral("summary"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Quiz Results"), kWidth, kHeight);
     // Its close box ends the program: a stray Escape must not.
@@ -72,16 +72,9 @@ summary* summary::showResults(QWidget* quiz)
 
 void summary::carryOn()
 {
-    goingOn_ = true;
+    markClosingFromCode();
     Services::navigation().showMainMenu();
     if (quiz_)
         quiz_->close();
     close();
-}
-
-void summary::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (!goingOn_)
-        Services::navigation().quit();
 }

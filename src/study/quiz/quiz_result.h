@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/close_aware_window.h"
+
 #include <QPointer>
-#include <QWidget>
 
 // "Quiz Results": how many answers were right, the percentage and a word on it. "Continuez" goes back
-// to the main menu; closing the window with its close box ends the program.
-class summary : public QWidget {
+// to the main menu; closing the window with its close box ends the program. It closes with its quiz.
+class summary : public CloseAwareWindow {
     Q_OBJECT
 public:
     explicit summary(QWidget* quiz = nullptr);
@@ -13,10 +14,6 @@ public:
 
     void carryOn();  // "Continuez"
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     QPointer<QWidget> quiz_;
-    bool goingOn_ = false;
 };

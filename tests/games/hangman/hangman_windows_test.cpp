@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +192,41 @@ TEST(HangmanWindow, TheTenthMissDropsTheBladeAndNonGoesBackToTheMainMenu)
     EXPECT_FALSE(game);
     EXPECT_TRUE(d.navigation.wentHome());
     EXPECT_EQ(findWindow<LoseForm>(), nullptr);
+}
+
+// The loss window goes with its game: left through "Page Principale" or the close box while the loss
+// window is open, the game takes it along, so its "Oui" can never open a game beside the main menu.
+TEST(HangmanWindow, TheLossWindowClosesWithItsGame)
+{
+    const struct {
+        const char* how;
+        std::function<void(Hangman*)> leave;
+    } ways[] = {
+        {"Page Principale", [](Hangman* g) { child<QAction>(g, QStringLiteral("PagePrincipale"))->trigger(); }},
+        {"close box", [](Hangman* g) { g->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Doubles d;
+        startWith(d, {QStringLiteral("la mer"), QStringLiteral("the sea")}, 0);
+        QPointer<Hangman> game = Hangman::startGame();
+        ASSERT_TRUE(game);
+        for (QChar miss : QStringLiteral("bcdfghijkn"))
+            type(game, miss);
+        QTest::mouseClick(child<QPushButton>(game, QStringLiteral("Done")), Qt::LeftButton);
+        QPointer<LoseForm> lose = findWindow<LoseForm>();
+        ASSERT_TRUE(lose);
+
+        way.leave(game);
+        settle();  // the game goes, and closes its loss window
+        settle();  // which goes in turn
+        EXPECT_FALSE(game);
+        EXPECT_FALSE(lose);
+        EXPECT_EQ(findWindow<Hangman>(), nullptr);
+        EXPECT_FALSE(d.navigation.calls.contains(QStringLiteral("quit")));
+        closeAllWindows();
+        settle();
+    }
 }
 
 TEST(HangmanWindow, ListsWithNoPlayableWordShowTheNoticeAndNoGame)
