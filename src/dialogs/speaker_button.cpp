@@ -1,6 +1,6 @@
 #include "dialogs/speaker_button.h"
 
-#include "platform/folders.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QIcon>
@@ -12,7 +12,7 @@ SpeakerButton::SpeakerButton(QWidget* parent, const QString& objectName, const Q
     setObjectName(objectName);
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
-    setIcon(QIcon(Folders::imagePath(QStringLiteral("speaker.png"))));
+    setIcon(QIcon(WindowStyle::picture(QStringLiteral("speaker.png"))));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     hide();
