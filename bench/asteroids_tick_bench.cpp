@@ -1,6 +1,8 @@
 // One tick of the asteroid game's main loop (twenty rocks and the ship restored, moved, drawn on the
-// stage and copied to the window as changed rectangles) on an 800 x 600 and a 1920 x 1080 stage,
-// next to the same frame drawn by repainting the whole stage, the yardstick the rectangles beat.
+// stage and copied to the window as changed rectangles) on an 800 x 600 and a 1920 x 1080 stage, and
+// on a 1920 x 1080 stage of a dense screen (scale 2: 3840 x 2160 device pixels, the pictures drawn at
+// twice the size), next to the same frame drawn by repainting the whole stage, the yardstick the
+// rectangles beat.
 #include "games/asteroids/asteroid_field.h"
 #include "platform/folders.h"
 
@@ -52,14 +54,14 @@ struct Game {
     Target target;
     AsteroidField field;
 
-    Game(int w, int h)
+    Game(int w, int h, int scale)
     {
         static Pictures pictures;
-        mGDI::CreateSurface(false, target.window, w, h);
+        mGDI::CreateSurface(false, target.window, w, h, scale);
         target.window->changed = [](const QRect&) {};
         field.playWidth = w;
         field.playHeight = h;
-        field.load(&target);
+        field.load(&target, scale);
         field.placeRocks(0);  // they animate but never reach the ship
         field.resetStage(w, h);
         field.centreShip();
@@ -69,7 +71,7 @@ struct Game {
 
 void MainTick(benchmark::State& state)
 {
-    Game game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Game game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     int n = 0;
     for (auto _ : state) {
         const bool left = (n / 20) % 2 == 0;
@@ -81,7 +83,7 @@ void MainTick(benchmark::State& state)
 void FullRepaint(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    Game game(w, h);
+    Game game(w, h, static_cast<int>(state.range(2)));
     int n = 0;
     for (auto _ : state) {
         const bool left = (n / 20) % 2 == 0;
@@ -94,8 +96,8 @@ void FullRepaint(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(MainTick)->Args({800, 600})->Args({1920, 1080});
-BENCHMARK(FullRepaint)->Args({800, 600})->Args({1920, 1080});
+BENCHMARK(MainTick)->Args({800, 600, 1})->Args({1920, 1080, 1})->Args({1920, 1080, 2});
+BENCHMARK(FullRepaint)->Args({800, 600, 1})->Args({1920, 1080, 1})->Args({1920, 1080, 2});
 
 int main(int argc, char** argv)
 {

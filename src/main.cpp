@@ -23,6 +23,12 @@ int main(int argc, char** argv)
     // a whole window goes through the socket only when it is first shown or resized.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Windows, games and pictures are laid out in logical pixels and the pictures come drawn at twice
+    // the size as well, so with Qt's scaling text, pictures and games grow together on a dense screen.
+    // Qt 6 turns a raised font DPI into that scaling, unless it is switched off for every program:
+    // then the text alone would grow, so Parlevo keeps it on.
+    if (qgetenv("QT_ENABLE_HIGHDPI_SCALING") == "0")
+        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlevo"));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1,8 +1,12 @@
 // Pictures: every assets/images/<name>.<ext>.svg is rendered at the SVG's own width and height into
-// images/<name>.<ext>. The extension picks the writer: jpg (quality 90, on white), bmp (on white),
-// png (with alpha) or gif (our own writer; transparent where the SVG is). Patterned backgrounds that
-// are simpler as a loop than as markup are drawn here with QPainter.
+// images/<name>.<ext>, and at twice that into images/<name>@2x.<ext> for dense screens (the program
+// reads that one where a logical pixel has more than one device pixel). The extension picks the
+// writer: jpg (quality 90, on white), bmp (on white), png (with alpha) or gif (our own writer;
+// transparent where the SVG is). Patterned backgrounds that are simpler as a loop than as markup are
+// drawn here with QPainter, at both sizes too.
 #include "content.h"
+
+#include "gfx/picture_scale.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +43,8 @@ bool save(const QImage& image, const QString& path)
     return ok;
 }
 
+constexpr int kScales[] = {1, 2};
+
 bool renderSvg(const QString& svgPath, const QString& target)
 {
     QSvgRenderer renderer(svgPath);
@@ -47,27 +53,32 @@ bool renderSvg(const QString& svgPath, const QString& target)
                      qPrintable(svgPath));
         return false;
     }
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter);
-    painter.end();
-    return save(image, target);
+    for (int scale : kScales) {
+        QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(image.rect()));
+        painter.end();
+        if (!save(image, PictureScale::pathAtScale(target, scale)))
+            return false;
+    }
+    return true;
 }
 
 // The soft background behind dialogs and lists: a light blue-violet wash with a faint diagonal
 // lattice of stars, dots and rounded diamonds, low in contrast so text stays readable on it.
-QImage tessory()
+QImage tessory(int scale)
 {
     const QSize size(800, 600);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient wash(0, 0, size.width(), size.height());
     wash.setColorAt(0, QColor(0xDD, 0xE3, 0xF8));
     wash.setColorAt(1, QColor(0xE6, 0xDE, 0xF6));
-    p.fillRect(image.rect(), wash);
+    p.fillRect(QRect(QPoint(), size), wash);
 
     const QColor motif(0xCF, 0xD2, 0xF0), dot(0xD6, 0xD0, 0xEE), line(0xD8, 0xDC, 0xF3);
     p.setPen(QPen(line, 2));
@@ -115,7 +126,11 @@ bool makePictures(const QString& sourceDir, const QString& programDir)
         if (!renderSvg(images.filePath(name), out.filePath(name.chopped(4))))
             return false;
     }
-    return save(tessory(), out.filePath(QStringLiteral("tessory.jpg")));
+    for (int scale : kScales) {
+        if (!save(tessory(scale), PictureScale::pathAtScale(out.filePath(QStringLiteral("tessory.jpg")), scale)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Content

@@ -43,7 +43,10 @@ QCursor tileCursor()
     const QPixmap pointer = WindowStyle::picture(QStringLiteral("pointer.png"));
     if (pointer.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(pointer, 10, 1);  // the fingertip
+    // The fingertip, counted in the picture's own pixels: Qt hands the hot spot to the X server as
+    // it is given, beside a picture that is twice the size on a dense screen.
+    const qreal ratio = pointer.devicePixelRatio();
+    return QCursor(pointer, qRound(10 * ratio), qRound(1 * ratio));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/main_menu.h"
+#include "gfx/picture_scale.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -74,8 +75,7 @@ Splash::Splash(BlackBack* backdrop)
     WindowStyle::setBackgroundColour(this, 0x00C0E0FF);
     setFocusPolicy(Qt::StrongFocus);
 
-    canvas_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    canvas_.fill(Qt::transparent);
+    canvas_ = PictureScale::canvas(size(), devicePixelRatioF());
 
     // The picture is painted under the canvas, so the name draws over it.
     picture_ = WindowStyle::picture(QStringLiteral("splashback.jpg"));

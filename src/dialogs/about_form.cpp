@@ -1,6 +1,5 @@
 #include "dialogs/about_form.h"
 
-#include "platform/folders.h"
 #include "ui/window_style.h"
 
 #include <QLabel>
@@ -16,7 +15,7 @@ AboutForm::AboutForm(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAccessibleName(QStringLiteral("embl\u00E8me Parlevo"));
-    picture->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("about.gif"))));
+    picture->setPixmap(WindowStyle::picture(QStringLiteral("about.gif")));
     picture->setScaledContents(true);
     WindowStyle::setTwipsGeometry(picture, 240, 240, 960, 960);
 

@@ -1,6 +1,5 @@
 #include "dialogs/choose_a_list.h"
 
-#include "platform/folders.h"
 #include "platform/twips.h"
 #include "ui/window_style.h"
 
@@ -27,7 +26,7 @@ ChooseAList::ChooseAList(QWidget* parent) : QWidget(parent, Qt::Dialog)
         auto* icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         icon->setAccessibleName(QStringLiteral("liste"));
-        icon->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("tile7.gif"))));
+        icon->setPixmap(WindowStyle::picture(QStringLiteral("tile7.gif")));
         icon->setScaledContents(true);
         WindowStyle::setTwipsGeometry(icon, i == 0 ? 120 : 3750, 150, 480, 480);
     }

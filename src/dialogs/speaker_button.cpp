@@ -1,6 +1,6 @@
 #include "dialogs/speaker_button.h"
 
-#include "platform/folders.h"
+#include "ui/window_style.h"
 #include "sound/sound_system.h"
 
 #include <QIcon>
@@ -12,7 +12,7 @@ SpeakerButton::SpeakerButton(QWidget* parent, const QString& objectName, const Q
     setObjectName(objectName);
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
-    setIcon(QIcon(Folders::imagePath(QStringLiteral("speaker.png"))));
+    setIcon(QIcon(WindowStyle::picture(QStringLiteral("speaker.png"))));
     // Tab reaches it; a click leaves the keyboard where it was (in the answer box of a word game).
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);

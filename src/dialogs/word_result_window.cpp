@@ -1,7 +1,6 @@
 #include "dialogs/word_result_window.h"
 
 #include "data/app_state.h"
-#include "platform/folders.h"
 #include "platform/twips.h"
 #include "sound/sound_system.h"
 #include "ui/controls.h"
@@ -38,7 +37,7 @@ WordResultWindow::WordResultWindow(const Look& look, QWidget* game, std::functio
         picture->setObjectName(QStringLiteral("Foot1"));
         picture->setAccessibleName(QStringLiteral("le Fran\u00E7ais, sain et sauf"));
         picture->setScaledContents(true);
-        picture->setPixmap(QPixmap(Folders::imagePath(look.picture)));
+        picture->setPixmap(WindowStyle::picture(look.picture));
         WindowStyle::setTwipsGeometry(picture, 300, 700, 1300, 2560);
         left = 1800;
     }

@@ -15,22 +15,22 @@ bool cBitmap::takeSize(bool made)
     return made;
 }
 
-bool cBitmap::CreateAtSize(int width, int height)
+bool cBitmap::CreateAtSize(int width, int height, int scale)
 {
     release();
-    return takeSize(mGDI::CreateSurface(false, surface_, width, height));
+    return takeSize(mGDI::CreateSurface(false, surface_, width, height, scale));
 }
 
-bool cBitmap::CreateFromFile(const QString& fileName)
+bool cBitmap::CreateFromFile(const QString& fileName, int scale)
 {
     release();
-    return takeSize(mGDI::LoadSurface(false, fileName, surface_));
+    return takeSize(mGDI::LoadSurface(false, fileName, surface_, scale));
 }
 
-bool cBitmap::CreateFromPicture(const QImage& picture)
+bool cBitmap::CreateFromPicture(const QImage& picture, int scale)
 {
     release();
-    return takeSize(mGDI::CopyPictureToSurface(false, picture, surface_));
+    return takeSize(mGDI::CopyPictureToSurface(false, picture, surface_, scale));
 }
 
 void cBitmap::RenderBitmap(mGDI::HDC destination, int x, int y, quint32 rasterOp) const

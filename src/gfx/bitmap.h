@@ -2,12 +2,12 @@
 
 #include "gfx/gdi.h"
 
-// One colour surface and its size.
+// One colour surface and its size (logical pixels; `scale` device pixels each way for one of them).
 class cBitmap {
 public:
-    bool CreateAtSize(int width, int height);
-    bool CreateFromFile(const QString& fileName);
-    bool CreateFromPicture(const QImage& picture);
+    bool CreateAtSize(int width, int height, int scale = 1);
+    bool CreateFromFile(const QString& fileName, int scale = 1);
+    bool CreateFromPicture(const QImage& picture, int scale = 1);
     int Width() const { return width_; }
     int Height() const { return height_; }
     mGDI::HDC hdc() const { return surface_.get(); }

@@ -1,5 +1,7 @@
 #include "gfx/gdi.h"
 
+#include "gfx/picture_scale.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -13,10 +15,20 @@ constexpr QRgb kRgbBits = 0x00FFFFFF;
 
 QRgb opaque(QRgb pixel) { return pixel | 0xFF000000; }
 
+// `area` in device pixels; the window hears of the logical pixels they belong to.
 void notify(HDC destination, const QRect& area)
 {
-    if (destination->changed && !area.isEmpty())
-        destination->changed(area);
+    if (!destination->changed || area.isEmpty())
+        return;
+    const int s = destination->scale;
+    destination->changed(QRect(QPoint(area.left() / s, area.top() / s), QPoint(area.right() / s, area.bottom() / s)));
+}
+
+QRect logicalRect(HDC surface) { return QRect(0, 0, surface->width(), surface->height()); }
+
+QRect toDevice(const QRect& logical, int scale)
+{
+    return QRect(logical.x() * scale, logical.y() * scale, logical.width() * scale, logical.height() * scale);
 }
 
 // The rows of a transfer whose pixels really changed. A window surface repaints only those: most
@@ -80,13 +92,14 @@ void transferConverted(HDC destination, const QRect& area, HDC source, QPoint so
 
 } // namespace
 
-bool CreateSurface(bool monochrome, SurfacePtr& surface, int width, int height)
+bool CreateSurface(bool monochrome, SurfacePtr& surface, int width, int height, int scale)
 {
     surface.reset();
-    if (width < 0 || height < 0)
+    if (width < 0 || height < 0 || scale < 1)
         return false;
     auto made = std::make_unique<Surface>();
-    made->image = QImage(width, height, QImage::Format_RGB32);
+    made->image = QImage(width * scale, height * scale, QImage::Format_RGB32);
+    made->scale = scale;
     // A fresh screen bitmap is black; a fresh monochrome one is all 0.
     made->image.fill(kBlack);
     made->monochrome = monochrome;
@@ -94,42 +107,41 @@ bool CreateSurface(bool monochrome, SurfacePtr& surface, int width, int height)
     return true;
 }
 
-bool LoadSurface(bool monochrome, const QString& fileName, SurfacePtr& surface)
+bool LoadSurface(bool monochrome, const QString& fileName, SurfacePtr& surface, int scale)
 {
     surface.reset();
-    QImage picture(fileName);
+    const QImage picture = PictureScale::read(fileName, scale);
     if (picture.isNull())
         return false;
-    return CopyPictureToSurface(monochrome, picture, surface);
+    return CopyPictureToSurface(monochrome, picture, surface, scale);
 }
 
-bool CopyPictureToSurface(bool monochrome, const QImage& picture, SurfacePtr& surface)
+bool CopyPictureToSurface(bool monochrome, const QImage& picture, SurfacePtr& surface, int scale)
 {
     surface.reset();
-    if (picture.isNull())
+    if (picture.isNull() || scale < 1)
         return false;
+    const int pictureScale = std::max(1, qRound(picture.devicePixelRatio()));
+    const QSize logical = picture.size() / pictureScale;
     Surface source;
-    source.image = picture.convertToFormat(QImage::Format_RGB32);
-    if (!CreateSurface(monochrome, surface, source.width(), source.height()))
+    source.scale = scale;
+    source.image = (pictureScale == scale ? picture
+                                          : picture.scaled(logical * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+                       .convertToFormat(QImage::Format_RGB32);
+    if (!CreateSurface(monochrome, surface, logical.width(), logical.height(), scale))
         return false;
-    BitBlt(surface.get(), 0, 0, source.width(), source.height(), &source, 0, 0, SRCCOPY);
+    BitBlt(surface.get(), 0, 0, logical.width(), logical.height(), &source, 0, 0, SRCCOPY);
     return true;
 }
 
 void FreeSurface(SurfacePtr& surface) { surface.reset(); }
 
-void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-            quint32 rasterOp)
+namespace {
+
+// The transfer itself, on device pixels: `area` of the destination from `sourceOrigin` on, both
+// already clipped and of one scale.
+void transferDevice(HDC destination, const QRect& area, HDC source, QPoint sourceOrigin, quint32 rasterOp)
 {
-    if (!destination || !source || width <= 0 || height <= 0)
-        return;
-    // Clip against both surfaces, moving source and destination together.
-    QRect area(x, y, width, height);
-    area &= destination->image.rect();
-    QRect sourceArea = area.translated(sourceX - x, sourceY - y) & source->image.rect();
-    area = sourceArea.translated(x - sourceX, y - sourceY);
-    if (area.isEmpty())
-        return;
     ChangedRows changed;
     switch (rasterOp) {
     case SRCCOPY:
@@ -139,7 +151,7 @@ void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
             for (int row = 0; row < area.height(); ++row) {
                 auto* out = reinterpret_cast<QRgb*>(destination->image.scanLine(area.y() + row)) + area.x();
                 const auto* in =
-                    reinterpret_cast<const QRgb*>(source->image.constScanLine(sourceArea.y() + row)) + sourceArea.x();
+                    reinterpret_cast<const QRgb*>(source->image.constScanLine(sourceOrigin.y() + row)) + sourceOrigin.x();
                 if (std::memcmp(out, in, bytes) != 0) {
                     std::memmove(out, in, bytes);
                     changed.add(row);
@@ -148,34 +160,64 @@ void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
             break;
         }
         transferConverted(
-            destination, area, source, sourceArea.topLeft(), [](QRgb, QRgb pixel) { return pixel; }, changed);
+            destination, area, source, sourceOrigin, [](QRgb, QRgb pixel) { return pixel; }, changed);
         break;
     case SRCPAINT:
         transferConverted(
-            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old | pixel; }, changed);
+            destination, area, source, sourceOrigin, [](QRgb old, QRgb pixel) { return old | pixel; }, changed);
         break;
     case SRCAND:
         transferConverted(
-            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old & pixel; }, changed);
+            destination, area, source, sourceOrigin, [](QRgb old, QRgb pixel) { return old & pixel; }, changed);
         break;
     case SRCINVERT:
         transferConverted(
-            destination, area, source, sourceArea.topLeft(), [](QRgb old, QRgb pixel) { return old ^ pixel; }, changed);
+            destination, area, source, sourceOrigin, [](QRgb old, QRgb pixel) { return old ^ pixel; }, changed);
         break;
-    case WHITENESS:
-        PatBlt(destination, x, y, width, height, WHITENESS);
-        return;
     default:
         return;
     }
     notify(destination, changed.within(area));
 }
 
+} // namespace
+
+void BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            quint32 rasterOp)
+{
+    if (!destination || !source || width <= 0 || height <= 0)
+        return;
+    if (rasterOp == WHITENESS) {
+        PatBlt(destination, x, y, width, height, WHITENESS);
+        return;
+    }
+    // Clip against both surfaces, moving source and destination together.
+    QRect area(x, y, width, height);
+    area &= logicalRect(destination);
+    const QRect sourceArea = area.translated(sourceX - x, sourceY - y) & logicalRect(source);
+    area = sourceArea.translated(x - sourceX, y - sourceY);
+    if (area.isEmpty())
+        return;
+    const int scale = destination->scale;
+    if (source->scale != scale) {
+        Surface part;
+        part.scale = scale;
+        part.monochrome = source->monochrome;
+        part.backColour = source->backColour;
+        part.textColour = source->textColour;
+        part.image = source->image.copy(toDevice(sourceArea, source->scale))
+                         .scaled(area.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        transferDevice(destination, toDevice(area, scale), &part, QPoint(0, 0), rasterOp);
+        return;
+    }
+    transferDevice(destination, toDevice(area, scale), source, sourceArea.topLeft() * scale, rasterOp);
+}
+
 void PatBlt(HDC destination, int x, int y, int width, int height, quint32 rasterOp)
 {
     if (!destination || rasterOp != WHITENESS)
         return;
-    const QRect area = QRect(x, y, width, height) & destination->image.rect();
+    const QRect area = toDevice(QRect(x, y, width, height) & logicalRect(destination), destination->scale);
     if (area.isEmpty())
         return;
     for (int row = area.top(); row <= area.bottom(); ++row) {
@@ -187,19 +229,26 @@ void PatBlt(HDC destination, int x, int y, int width, int height, quint32 raster
 
 void SetPixel(HDC destination, int x, int y, QRgb colour)
 {
-    if (!destination || !destination->image.rect().contains(x, y))
+    if (!destination || !logicalRect(destination).contains(x, y))
         return;
-    if (destination->image.pixel(x, y) == opaque(colour))
-        return;
-    destination->image.setPixel(x, y, opaque(colour));
-    notify(destination, QRect(x, y, 1, 1));
+    const QRect area = toDevice(QRect(x, y, 1, 1), destination->scale);
+    bool changed = false;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        auto* out = reinterpret_cast<QRgb*>(destination->image.scanLine(row));
+        for (int col = area.left(); col <= area.right(); ++col) {
+            changed |= out[col] != opaque(colour);
+            out[col] = opaque(colour);
+        }
+    }
+    if (changed)
+        notify(destination, area);
 }
 
 QRgb GetPixel(HDC source, int x, int y)
 {
-    if (!source || !source->image.rect().contains(x, y))
+    if (!source || !logicalRect(source).contains(x, y))
         return 0;
-    return source->image.pixel(x, y) & kRgbBits;
+    return source->image.pixel(x * source->scale, y * source->scale) & kRgbBits;
 }
 
 } // namespace mGDI

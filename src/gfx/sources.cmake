@@ -1,6 +1,7 @@
 parlevo_sources(
   CORE
     gdi.cpp
+    picture_scale.cpp
     bitmap.cpp
     tile.cpp
     sprite_bitmaps.cpp

@@ -77,7 +77,7 @@ bool cSprite::Create(HDC)
         width_ = sheet_->CellWidth();
         height_ = sheet_->CellHeight();
     }
-    return CreateSurface(false, store_, width_, height_);
+    return CreateSurface(false, store_, width_, height_, sheet_ ? sheet_->Scale() : 1);
 }
 
 void cSprite::setSpriteData(cSpriteBitmaps* sheet)

@@ -25,34 +25,36 @@ bool cSpriteBitmaps::finish(int columns, int rows)
     yCount_ = rows;
     cellWidth_ = sprite_->width() / xCount_;
     cellHeight_ = sprite_->height() / yCount_;
-    return CreateSurface(false, build_, cellWidth_, cellHeight_);
+    return CreateSurface(false, build_, cellWidth_, cellHeight_, sprite_->scale);
 }
 
 bool cSpriteBitmaps::CreateFromFile(const QString& fileName, int columns, int rows,
-                                    const QString& maskFileName, quint32 transparentColour)
+                                    const QString& maskFileName, quint32 transparentColour, int scale)
 {
     release();
-    if (!LoadSurface(false, fileName, sprite_))
+    if (!LoadSurface(false, fileName, sprite_, scale))
         return false;
-    const bool masked = maskFileName.isEmpty() ? BuildMask(sprite_->width(), sprite_->height(), transparentColour)
-                                               : LoadSurface(true, maskFileName, mask_);
+    const bool masked = maskFileName.isEmpty()
+        ? BuildMask(sprite_->width(), sprite_->height(), transparentColour, scale)
+        : LoadSurface(true, maskFileName, mask_, scale);
     return masked && finish(columns, rows);
 }
 
 bool cSpriteBitmaps::CreateFromPicture(const QImage& picture, int columns, int rows,
-                                       const QImage& maskPicture, quint32 transparentColour)
+                                       const QImage& maskPicture, quint32 transparentColour, int scale)
 {
     release();
-    if (!CopyPictureToSurface(false, picture, sprite_))
+    if (!CopyPictureToSurface(false, picture, sprite_, scale))
         return false;
-    const bool masked = maskPicture.isNull() ? BuildMask(sprite_->width(), sprite_->height(), transparentColour)
-                                             : CopyPictureToSurface(true, maskPicture, mask_);
+    const bool masked = maskPicture.isNull()
+        ? BuildMask(sprite_->width(), sprite_->height(), transparentColour, scale)
+        : CopyPictureToSurface(true, maskPicture, mask_, scale);
     return masked && finish(columns, rows);
 }
 
-bool cSpriteBitmaps::BuildMask(int width, int height, quint32 transparentColour)
+bool cSpriteBitmaps::BuildMask(int width, int height, quint32 transparentColour, int scale)
 {
-    if (!CreateSurface(true, mask_, width, height))
+    if (!CreateSurface(true, mask_, width, height, scale))
         return false;
     const QRgb transparent = fromBgr(transparentColour);
     if (transparent == 0xFFFFFF) {
@@ -62,7 +64,7 @@ bool cSpriteBitmaps::BuildMask(int width, int height, quint32 transparentColour)
         return true;
     }
     SurfacePtr marks;
-    if (!CreateSurface(true, marks, width, height))
+    if (!CreateSurface(true, marks, width, height, scale))
         return false;
     const QRgb oldBack = sprite_->backColour;
     sprite_->backColour = 0xFF000000 | transparent;

@@ -42,7 +42,7 @@ void cTile::setFileName(const QString& fileName)
     }
     if (!bitmap_)
         bitmap_ = std::make_unique<cBitmap>();
-    if (bitmap_->CreateFromFile(fileName))
+    if (bitmap_->CreateFromFile(fileName, scale_))
         fileName_ = fileName;
 }
 
@@ -50,7 +50,7 @@ void cTile::setPicture(const QImage& picture)
 {
     clear();
     bitmap_ = std::make_unique<cBitmap>();
-    bitmap_->CreateFromPicture(picture);
+    bitmap_->CreateFromPicture(picture, scale_);
 }
 
 void cTile::ErrorHook(int, const QString&) {}

@@ -24,6 +24,8 @@ public:
     QString FileName() const { return fileName_; }
     void setFileName(const QString& fileName);
     void setPicture(const QImage& picture);
+    // The scale the tile's picture is read and drawn at (see mGDI); set before the file name.
+    void setScale(int scale) { scale_ = scale; }
     void Initialise(TileTarget* target) { render_ = target; }
 
 protected:
@@ -37,4 +39,5 @@ private:
     QString fileName_;
     std::unique_ptr<cBitmap> bitmap_;
     TileTarget* render_ = nullptr;
+    int scale_ = 1;
 };

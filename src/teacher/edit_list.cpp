@@ -5,7 +5,6 @@
 #include "data/word_list_file.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
-#include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "sound/sound_system.h"
@@ -51,7 +50,7 @@ EditList::EditList(QWidget* parent) : CloseAwareWindow(parent)
     // Under the meaning, in the room the right column leaves. It speaks whatever the students' switch
     // says: the teacher may want to hear the voice before letting the students hear it.
     listen_ = TeacherControls::button(this, QStringLiteral("Listen"), QStringLiteral("Listen"), 4320, top + 1110, 1500, 450);
-    listen_->setIcon(QIcon(Folders::imagePath(QStringLiteral("speaker.png"))));
+    listen_->setIcon(QIcon(WindowStyle::picture(QStringLiteral("speaker.png"))));
     listen_->setToolTip(QStringLiteral("Hear the selected French word"));
     connect(listen_, &QPushButton::clicked, this, &EditList::listen);
     listen_->setEnabled(false);  // until a word is selected

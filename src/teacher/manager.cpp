@@ -3,7 +3,6 @@
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/about_form.h"
-#include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -44,7 +43,7 @@ Manager::Manager(QWidget* parent) : CloseAwareWindow(parent)
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
         picture->setAccessibleName(QStringLiteral("French flag"));
-        picture->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("about.gif"))));
+        picture->setPixmap(WindowStyle::picture(QStringLiteral("about.gif")));
         picture->setScaledContents(true);
         WindowStyle::setTwipsGeometry(picture, i == 0 ? 300 : 6780, top + 180, 720, 720);
     }

@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include "platform/folders.h"
 #include "ui/window_style.h"
 
 #include <QLabel>
@@ -45,7 +44,7 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& description
     picture->setObjectName(name);
     picture->setAccessibleName(description);
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(Folders::imagePath(imageName)));
+    picture->setPixmap(WindowStyle::picture(imageName));
     if (place)
         apply(picture, Look().at(*place));
     return picture;

@@ -1,5 +1,6 @@
 #include "ui/window_style.h"
 
+#include "gfx/picture_scale.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -129,9 +130,8 @@ void outlineText(QWidget* widget)
 
 QPixmap picture(const QString& imageName)
 {
-    QImageReader reader(Folders::imagePath(imageName), QFileInfo(imageName).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(PictureScale::read(Folders::imagePath(imageName), PictureScale::forScreens(),
+                                                 QFileInfo(imageName).suffix().toLatin1()));
 }
 
 void loadPictureReader(const QByteArray& format)

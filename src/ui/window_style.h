@@ -39,8 +39,10 @@ void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips,
 void centreOnScreen(QWidget* window);
 QSize screenSize();
 
-// A picture of the program's images folder, read in the format its name ends with. (Left to guess,
-// Qt tries every picture plugin it has before its own PNG and BMP readers, and loads them all.)
+// A picture of the program's images folder, read in the format its name ends with (left to guess,
+// Qt tries every picture plugin it has before its own PNG and BMP readers, and loads them all), at
+// the scale of the screens: on a dense screen the one drawn at twice the size, which shows at the
+// same size, only finer.
 QPixmap picture(const QString& imageName);
 // Loads the reader for pictures in `format` (a file name ending: "gif") without reading any picture.
 // Each reader is a library the system's loader loads once; a window that would load it on its way to

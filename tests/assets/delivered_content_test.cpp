@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,24 @@ TEST(DeliveredPictures, LoadAtTheirSizes)
                 colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 4) << p.file;
     }
+}
+
+// Dense screens read the picture drawn at twice the size: every picture has one, named as Qt names
+// them, with exactly twice the pixels each way (a sprite sheet's cells stay whole).
+TEST(DeliveredPictures, EachHasAFinerOneOfTwiceTheSize)
+{
+    const QDir images(programFile(QStringLiteral("images")));
+    const QStringList plain = images.entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^[^@]+$")));
+    ASSERT_GE(plain.size(), 50);
+    for (const QString& name : plain) {
+        const QFileInfo file(images.filePath(name));
+        const QString finer = file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
+        const QImage one(images.filePath(name));
+        const QImage two(images.filePath(finer));
+        ASSERT_FALSE(two.isNull()) << qPrintable(finer);
+        EXPECT_EQ(two.size(), one.size() * 2) << qPrintable(finer);
+    }
+    EXPECT_EQ(images.entryList(QDir::Files).size(), 2 * plain.size());
 }
 
 TEST(DeliveredSounds, AreShortAudibleMonoPcm)

@@ -120,6 +120,55 @@ TEST(RasterCodes, OnlyTheRowsWhosePixelsChangedAreReported)
     }
 }
 
+// On a dense screen a surface holds two device pixels each way for a logical pixel: transfers take
+// logical places and sizes, move every device pixel of them (finer detail included) and report what
+// changed in logical pixels, which is what the window repaints.
+TEST(DenseSurfaces, TransfersMoveEveryDevicePixelAndReportLogicalPixels)
+{
+    SurfacePtr window;
+    ASSERT_TRUE(CreateSurface(false, window, 4, 3, 2));
+    EXPECT_EQ(window->image.size(), QSize(8, 6));
+    EXPECT_EQ(QSize(window->width(), window->height()), QSize(4, 3));
+    SurfacePtr source;
+    ASSERT_TRUE(CreateSurface(false, source, 2, 2, 2));
+    source->image.fill(0xFFABCDEF);
+    source->image.setPixel(3, 1, 0xFF102030);  // a detail inside logical pixel (1, 0)
+    QList<QRect> changed;
+    window->changed = [&](const QRect& r) { changed.append(r); };
+
+    BitBlt(window.get(), 3, 2, 2, 2, source.get(), 0, 0, SRCCOPY);  // clipped to logical pixel (3, 2)
+    EXPECT_EQ(changed, QList<QRect>{QRect(3, 2, 1, 1)});
+    for (QPoint p : {QPoint(6, 4), QPoint(7, 5)})
+        EXPECT_EQ(window->image.pixel(p), 0xFFABCDEFu) << p.x() << "," << p.y();
+
+    changed.clear();
+    BitBlt(window.get(), 1, 0, 2, 2, source.get(), 0, 0, SRCCOPY);
+    EXPECT_EQ(changed, QList<QRect>{QRect(1, 0, 2, 2)});
+    EXPECT_EQ(window->image.pixel(5, 1), 0xFF102030u);
+    EXPECT_EQ(window->image.pixel(4, 1), 0xFFABCDEFu);
+    EXPECT_EQ(GetPixel(window.get(), 2, 0), 0xABCDEFu);
+
+    changed.clear();
+    SetPixel(window.get(), 0, 2, 0x445566);
+    EXPECT_EQ(changed, QList<QRect>{QRect(0, 2, 1, 1)});
+    for (QPoint p : {QPoint(0, 4), QPoint(1, 4), QPoint(0, 5), QPoint(1, 5)})
+        EXPECT_EQ(window->image.pixel(p), 0xFF445566u) << p.x() << "," << p.y();
+    EXPECT_EQ(window->image.pixel(2, 4), 0xFF000000u);
+
+    PatBlt(window.get(), 3, 0, 1, 1, WHITENESS);
+    EXPECT_EQ(window->image.pixel(6, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(window->image.pixel(5, 0), 0xFFABCDEFu);  // logical pixel (2, 0) is left alone
+
+    // A surface of the plain scale is brought to the window's on the way.
+    SurfacePtr plain;
+    ASSERT_TRUE(CreateSurface(false, plain, 1, 1));
+    plain->image.fill(0xFF00FF00);
+    changed.clear();
+    BitBlt(window.get(), 0, 0, 1, 1, plain.get(), 0, 0, SRCCOPY);
+    EXPECT_EQ(changed, QList<QRect>{QRect(0, 0, 1, 1)});
+    EXPECT_EQ(window->image.pixel(1, 1), 0xFF00FF00u);
+}
+
 TEST(Surfaces, LoadingAMissingFileFailsAndPicturesKeepTheirPixels)
 {
     SurfacePtr s;

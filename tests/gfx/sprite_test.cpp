@@ -63,21 +63,51 @@ TEST(SpriteSheet, TransparentColourBecomesWhiteInTheSheetAndZeroInTheMask)
     }
 }
 
+// The same at scale 2 (a dense screen), where the plain sheet is enlarged: the game's pixels stay
+// where they were.
 TEST(SpriteSheet, TransparentDrawKeepsTheBackgroundUnderTransparentPixels)
 {
-    for (bool useBuild : {false, true}) {
-        cSpriteBitmaps s;
-        ASSERT_TRUE(s.CreateFromPicture(sheet(3, 1), 3, 1, QImage(), 0x00FF00));
-        cBitmap dest;
-        ASSERT_TRUE(dest.CreateAtSize(4, 4));
-        dest.hdc()->image.fill(0xFF445566);
-        s.TransparentDraw(dest.hdc(), 1, 1, 2, useBuild);
-        EXPECT_EQ(GetPixel(dest.hdc(), 1, 1), 0x445566u) << useBuild;  // green: transparent
-        EXPECT_EQ(GetPixel(dest.hdc(), 2, 1), 0xFFFFFFu) << useBuild;  // white: drawn
-        EXPECT_EQ(GetPixel(dest.hdc(), 1, 2), 0x20u) << useBuild;
-        EXPECT_EQ(GetPixel(dest.hdc(), 0, 0), 0x445566u) << useBuild;
-        EXPECT_EQ(GetPixel(dest.hdc(), 3, 3), 0x445566u) << useBuild;
+    for (int scale : {1, 2}) {
+        for (bool useBuild : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << (useBuild ? ", build surface" : ""));
+            cSpriteBitmaps s;
+            ASSERT_TRUE(s.CreateFromPicture(sheet(3, 1), 3, 1, QImage(), 0x00FF00, scale));
+            EXPECT_EQ(s.CellWidth(), 2);
+            cBitmap dest;
+            ASSERT_TRUE(dest.CreateAtSize(4, 4, scale));
+            dest.hdc()->image.fill(0xFF445566);
+            s.TransparentDraw(dest.hdc(), 1, 1, 2, useBuild);
+            EXPECT_EQ(GetPixel(dest.hdc(), 1, 1), 0x445566u);  // green: transparent
+            EXPECT_EQ(GetPixel(dest.hdc(), 2, 1), 0xFFFFFFu);  // white: drawn
+            EXPECT_EQ(GetPixel(dest.hdc(), 1, 2), 0x20u);
+            EXPECT_EQ(GetPixel(dest.hdc(), 0, 0), 0x445566u);
+            EXPECT_EQ(GetPixel(dest.hdc(), 3, 3), 0x445566u);
+        }
     }
+}
+
+// A sheet drawn at twice the size keeps its cells in logical pixels, and its finer pixels (a
+// transparent device pixel inside an opaque logical one) reach the stage.
+TEST(SpriteSheet, AFinerSheetDrawsItsDevicePixelsAtTheSameLogicalPlaces)
+{
+    QImage fine = sheet(3, 1).scaled(12, 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    fine.setPixel(4, 3, 0xFF000000 | kGreen);  // lower left device pixel of cell 2's logical pixel (0, 1)
+    fine.setDevicePixelRatio(2);
+    cSpriteBitmaps s;
+    ASSERT_TRUE(s.CreateFromPicture(fine, 3, 1, QImage(), 0x00FF00, 2));
+    EXPECT_EQ(s.CellWidth(), 2);
+    EXPECT_EQ(s.CellHeight(), 2);
+    EXPECT_EQ(s.CellOrigin(2), QPoint(2, 0));
+    cBitmap dest;
+    ASSERT_TRUE(dest.CreateAtSize(4, 4, 2));
+    dest.hdc()->image.fill(0xFF445566);
+    s.TransparentDraw(dest.hdc(), 1, 1, 2, false);
+    EXPECT_EQ(GetPixel(dest.hdc(), 1, 1), 0x445566u);
+    EXPECT_EQ(GetPixel(dest.hdc(), 2, 1), 0xFFFFFFu);
+    // Logical pixel (1, 2) is device pixels (2..3, 4..5): one of them shows the background.
+    EXPECT_EQ(dest.hdc()->image.pixel(2, 5), 0xFF445566u);
+    EXPECT_EQ(dest.hdc()->image.pixel(3, 5), 0xFF000020u);
+    EXPECT_EQ(dest.hdc()->image.pixel(2, 4), 0xFF000020u);
 }
 
 TEST(SpriteSheet, ALoadedMaskIsUsedInsteadOfTheTransparentColour)
@@ -93,7 +123,8 @@ TEST(SpriteSheet, ALoadedMaskIsUsedInsteadOfTheTransparentColour)
 }
 
 namespace {
-struct SpriteFixture : ::testing::Test {
+// Run at scale 1 and at scale 2: on a dense screen the same rectangles (in logical pixels) are copied.
+struct SpriteFixture : ::testing::TestWithParam<int> {
     cSpriteBitmaps sheet40;
     cBitmap stage, window;
     cSprite sprite;
@@ -103,9 +134,9 @@ struct SpriteFixture : ::testing::Test {
     {
         QImage img(80, 40, QImage::Format_RGB32);
         img.fill(0xFF0000FF);
-        ASSERT_TRUE(sheet40.CreateFromPicture(img, 2, 1, QImage(), 0x00FF00));
-        ASSERT_TRUE(stage.CreateAtSize(400, 300));
-        ASSERT_TRUE(window.CreateAtSize(400, 300));
+        ASSERT_TRUE(sheet40.CreateFromPicture(img, 2, 1, QImage(), 0x00FF00, GetParam()));
+        ASSERT_TRUE(stage.CreateAtSize(400, 300, GetParam()));
+        ASSERT_TRUE(window.CreateAtSize(400, 300, GetParam()));
         stage.hdc()->image.fill(0xFF336699);
         window.hdc()->changed = [this](const QRect& r) { copied.append(r); };
         sprite.setSpriteData(&sheet40);
@@ -122,7 +153,9 @@ struct SpriteFixture : ::testing::Test {
 };
 } // namespace
 
-TEST_F(SpriteFixture, StageToScreenCopiesOnlyTheChangedRectangles)
+INSTANTIATE_TEST_SUITE_P(Scales, SpriteFixture, testing::Values(1, 2));
+
+TEST_P(SpriteFixture, StageToScreenCopiesOnlyTheChangedRectangles)
 {
     frame(100, 100);  // first draw: the old place is off-screen, so only the new place shows
     EXPECT_TRUE(sprite.BltInTwo());
@@ -139,7 +172,7 @@ TEST_F(SpriteFixture, StageToScreenCopiesOnlyTheChangedRectangles)
     EXPECT_EQ(GetPixel(window.hdc(), 123, 117), 0x0000FFu);
 }
 
-TEST_F(SpriteFixture, RestoreBeforeAnyStoreDoesNothingAndRestorePutsTheBackgroundBack)
+TEST_P(SpriteFixture, RestoreBeforeAnyStoreDoesNothingAndRestorePutsTheBackgroundBack)
 {
     stage.hdc()->changed = [this](const QRect& r) { copied.append(r); };
     sprite.RestoreBackground(stage.hdc());

@@ -14,14 +14,18 @@ constexpr int kCrashedShipCell = 3;
 int nextRockFrame(int cell) { return cell >= kRockFrames ? 1 : cell + 1; }
 } // namespace
 
-bool AsteroidField::load(TileTarget* window)
+bool AsteroidField::load(TileTarget* window, int scale)
 {
+    scale_ = scale;
     backdrop_.Initialise(window);
+    backdrop_.setScale(scale);
     backdrop_.setFileName(Folders::imagePath(QStringLiteral("bck_002.bmp")));
-    bool ok = shipSheet_.CreateFromFile(Folders::imagePath(QStringLiteral("m_sh.bmp")), 3, 1, QString(), kGreen);
+    bool ok =
+        shipSheet_.CreateFromFile(Folders::imagePath(QStringLiteral("m_sh.bmp")), 3, 1, QString(), kGreen, scale);
     ship_.setSpriteData(&shipSheet_);
     ship_.Create();
-    ok = rockSheet_.CreateFromFile(Folders::imagePath(QStringLiteral("a_large.bmp")), 9, 1, QString(), kGreen) && ok;
+    ok = rockSheet_.CreateFromFile(Folders::imagePath(QStringLiteral("a_large.bmp")), 9, 1, QString(), kGreen, scale)
+        && ok;
     for (auto& r : rocks_) {
         r = std::make_unique<cSprite>();
         r->setSpriteData(&rockSheet_);
@@ -32,7 +36,7 @@ bool AsteroidField::load(TileTarget* window)
 
 void AsteroidField::resetStage(int width, int height)
 {
-    stage_.CreateAtSize(width, height);
+    stage_.CreateAtSize(width, height, scale_);
     backdrop_.TileDC(stage_.hdc(), width, height);
 }
 

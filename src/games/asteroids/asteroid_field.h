@@ -17,8 +17,10 @@ public:
     static constexpr int RockCount = 20;
 
     // Loads the backdrop and the sheets from the images folder. `window` supplies the backdrop's
-    // render object.
-    bool load(TileTarget* window);
+    // render object. At `scale` 2 every surface holds the pictures drawn at twice the size, for a
+    // dense screen; positions, cells and hit tests stay in logical pixels.
+    bool load(TileTarget* window, int scale = 1);
+    int scale() const { return scale_; }
     // A fresh stage of the play size, tiled with the backdrop.
     void resetStage(int width, int height);
     void PlaceRock(int k, int gameSpeed);  // k = 1..20
@@ -61,4 +63,5 @@ private:
     cSpriteBitmaps rockSheet_;
     cSprite ship_;
     std::array<std::unique_ptr<cSprite>, RockCount> rocks_;
+    int scale_ = 1;
 };

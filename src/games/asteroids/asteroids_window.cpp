@@ -1,6 +1,7 @@
 #include "games/asteroids/asteroids_window.h"
 
 #include "data/app_state.h"
+#include "gfx/picture_scale.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
@@ -139,7 +140,7 @@ void RockCrusher::StartAsteroids()
 
     field_.playWidth = width();
     field_.playHeight = height();
-    field_.load(this);
+    field_.load(this, PictureScale::forScreens());
     field_.placeRocks(state.asteroids.GameSpeed);
     field_.resetStage(field_.playWidth, field_.playHeight);
     makeWindowSurface();
@@ -160,7 +161,7 @@ void RockCrusher::StartAsteroids()
 
 void RockCrusher::makeWindowSurface()
 {
-    mGDI::CreateSurface(false, screen_, field_.playWidth, field_.playHeight);
+    mGDI::CreateSurface(false, screen_, field_.playWidth, field_.playHeight, field_.scale());
     screen_->changed = [this](const QRect& r) {
         dirty_ += r;
         update(r);
@@ -480,8 +481,9 @@ void RockCrusher::paintEvent(QPaintEvent* event)
         // Each changed part on its own: the rocks and the ship are small, but the box around all of
         // them is most of the window, and copying that every frame costs far more (Qt splits a copy
         // that big across its worker threads, which wakes each of them every frame).
+        const int s = screen_->scale;
         for (const QRect& r : event->region())
-            p.drawImage(r, screen_->image, r);
+            p.drawImage(r, screen_->image, QRect(r.topLeft() * s, r.size() * s));
     } else
         p.fillRect(event->rect(), Qt::black);
     dirty_ = QRegion();

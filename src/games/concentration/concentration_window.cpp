@@ -3,7 +3,6 @@
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/high_score_form.h"
-#include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -78,7 +77,7 @@ Concentration::Concentration(QWidget* parent) : CloseAwareWindow(parent)
     directions_->setStyleSheet(QStringLiteral(
         "QLabel { background: #F1FAEE; color: #1D3557; border: 3px solid #2B2D42; border-radius: 10px; padding: 4px; }"));
 
-    const QPixmap back(Folders::imagePath(QStringLiteral("conback.gif")));
+    const QPixmap back = WindowStyle::picture(QStringLiteral("conback.gif"));
     for (int s = 0; s < ConcentrationRules::Slots; ++s) {
         auto* face = new QLabel(board_);
         face->setObjectName(QStringLiteral("Face(%1)").arg(s));
@@ -120,7 +119,7 @@ Concentration::Concentration(QWidget* parent) : CloseAwareWindow(parent)
     winPicture_->setObjectName(QStringLiteral("WinPicture"));
     winPicture_->setAccessibleName(QStringLiteral("image de victoire"));
     winPicture_->setScaledContents(true);
-    winPicture_->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("winpic.jpg"))));
+    winPicture_->setPixmap(WindowStyle::picture(QStringLiteral("winpic.jpg")));
     winPicture_->hide();
 
     feedbackButton_ = new QPushButton(board_);

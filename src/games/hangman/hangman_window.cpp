@@ -7,7 +7,6 @@
 #include "dialogs/give_hint.h"
 #include "games/hangman/hangman_lose.h"
 #include "games/hangman/hangman_win.h"
-#include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -136,7 +135,7 @@ QLabel* Hangman::addPicture(const QString& name, const QString& description, con
     picture->setObjectName(name);
     picture->setAccessibleName(description);
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(Folders::imagePath(image)));
+    picture->setPixmap(WindowStyle::picture(image));
     return picture;
 }
 

@@ -4,7 +4,6 @@
 #include "dialogs/error_notice.h"
 #include "dialogs/high_score_form.h"
 #include "games/safecracker/safe_cracker_rules.h"
-#include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -89,8 +88,8 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
     for (QLabel* label : {scoreLabel_, secondsLabel_})
         label->setStyleSheet(QStringLiteral("QLabel { color: #1D3557; }"));
 
-    const QPixmap safe1(Folders::imagePath(QStringLiteral("safe1.gif")));
-    const QPixmap safe2(Folders::imagePath(QStringLiteral("safe2.gif")));
+    const QPixmap safe1 = WindowStyle::picture(QStringLiteral("safe1.gif"));
+    const QPixmap safe2 = WindowStyle::picture(QStringLiteral("safe2.gif"));
     for (int i = 0; i < 2; ++i) {
         auto* safe = new QLabel(this);
         safe->setObjectName(QStringLiteral("Image%1").arg(i + 1));
@@ -110,7 +109,7 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
         letter->hide();
         letters_[k] = letter;
     }
-    const QPixmap dial(Folders::imagePath(QStringLiteral("dial.gif")));
+    const QPixmap dial = WindowStyle::picture(QStringLiteral("dial.gif"));
     for (int k = 0; k <= LetterCount; ++k) {
         auto* d = new QPushButton(this);
         d->setObjectName(QStringLiteral("DialPic(%1)").arg(k));

@@ -2,7 +2,6 @@
 
 #include "data/app_state.h"
 #include "dialogs/high_score_form.h"
-#include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -502,7 +501,7 @@ void WordSearchForm::hint()
 
 void WordSearchForm::endGame()
 {
-    image1_->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("winpic.jpg"))));
+    image1_->setPixmap(WindowStyle::picture(QStringLiteral("winpic.jpg")));
     for (QLabel* box : boxes_)
         box->hide();
     shape1_->hide();

@@ -2,7 +2,7 @@
 
 #include "data/app_state.h"
 #include "games/wordzap/word_zap_result.h"
-#include "platform/folders.h"
+#include "gfx/picture_scale.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
@@ -60,9 +60,9 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     field_->setAccessibleName(QStringLiteral("champ de tir"));
     field_->setCursor(Qt::CrossCursor);
     field_->installEventFilter(this);
-    background_ = QPixmap(Folders::imagePath(QStringLiteral("zapback.jpg")));
+    background_ = WindowStyle::picture(QStringLiteral("zapback.jpg"));
 
-    const QPixmap backdrop(Folders::imagePath(QStringLiteral("zaptarget.gif")));
+    const QPixmap backdrop = WindowStyle::picture(QStringLiteral("zaptarget.gif"));
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         QLabel* shape = Controls::label(field_, QStringLiteral("BackShape1(%1)").arg(k), QString(),
                                         Controls::Look().readByItsText());
@@ -102,7 +102,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
 
     pop_ = Controls::label(field_, QStringLiteral("BackShape2"), QString(), Controls::Look().readByItsText());
     pop_->setAccessibleName(QStringLiteral("image de d\u00E9part"));
-    pop_->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("pop.gif"))));
+    pop_->setPixmap(WindowStyle::picture(QStringLiteral("pop.gif")));
     pop_->setScaledContents(true);
 
     ready_ = Controls::label(field_, QStringLiteral("ReadyLabel"), QStringLiteral(" Cliquez ici pour continuer"),
@@ -189,10 +189,8 @@ void Zap::layoutField()
     scoreLabel_->setGeometry(Twips::rect(240, 120, 3600, 450));
     const double timerWidth = 2400;
     timerLabel_->setGeometry(Twips::rect(w - 240 - timerWidth, 120, timerWidth, 450));
-    if (burst_.size() != field_->size()) {
-        burst_ = QImage(field_->size(), QImage::Format_ARGB32_Premultiplied);
-        burst_.fill(Qt::transparent);
-    }
+    if (PictureScale::logicalSize(burst_) != field_->size())
+        burst_ = PictureScale::canvas(field_->size(), devicePixelRatioF());
 }
 
 void Zap::startTurn()

@@ -1,7 +1,6 @@
 #include "study/flashcards/flash_cards_window.h"
 
 #include "data/app_state.h"
-#include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -52,7 +51,7 @@ ClickableLabel* coverPicture(const char* name, QWidget* parent)
     cover->setObjectName(QLatin1String(name));
     cover->setAccessibleName(QStringLiteral("cache de la carte"));
     cover->setScaledContents(true);
-    cover->setPixmap(QPixmap(Folders::imagePath(QStringLiteral("card.jpg"))));
+    cover->setPixmap(WindowStyle::picture(QStringLiteral("card.jpg")));
     return cover;
 }
 
@@ -71,7 +70,7 @@ ClickableLabel* panel(const char* name, const QString& caption, const QString& p
     hand->setObjectName(QLatin1String(name) + QStringLiteral("Picture"));
     hand->setAccessibleName(pictureLeft ? QStringLiteral("main vers l'arri\u00E8re") : QStringLiteral("main vers l'avant"));
     hand->setScaledContents(true);
-    hand->setPixmap(QPixmap(Folders::imagePath(picture)));
+    hand->setPixmap(WindowStyle::picture(picture));
     hand->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* label = new QLabel(caption, box);
     label->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
