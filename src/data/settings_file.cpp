@@ -76,7 +76,13 @@ bool rewrite(const QString& folder, const std::function<void(QStringList&)>& cha
     DataLock lock(folder);
     QStringList lines = readAll(folder);
     change(lines);
-    return TextFile::writeLines(pathIn(folder), lines, error);
+    if (!TextFile::writeLines(pathIn(folder), lines, error))
+        return false;
+    // The password gate trusts the file only while nobody but its owner can write it, so a file that
+    // others could write (the reason a new password was asked for) becomes its owner's alone.
+    const auto permissions = QFile::permissions(pathIn(folder));
+    QFile::setPermissions(pathIn(folder), permissions & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return true;
 }
 
 void setLine(QStringList& lines, int lineNumber, const QString& text)

@@ -11,5 +11,6 @@ parlevo_sources(
     worksheets.cpp
     data_lock.cpp
     folder_roles.cpp
+    safe_open.cpp
     french_collation.cpp
 )
