@@ -81,7 +81,13 @@ bool rewrite(const QString& folder, const std::function<void(QStringList&)>& cha
         return false;
     QStringList lines = readAll(folder);
     change(lines);
-    return lock.check(error) && TextFile::writeLines(pathIn(folder), lines, error);
+    if (!lock.check(error) || !TextFile::writeLines(pathIn(folder), lines, error))
+        return false;
+    // The password gate trusts the file only while nobody but its owner can write it, so a file that
+    // others could write (the reason a new password was asked for) becomes its owner's alone.
+    const auto permissions = QFile::permissions(pathIn(folder));
+    QFile::setPermissions(pathIn(folder), permissions & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return true;
 }
 
 void setLine(QStringList& lines, int lineNumber, const QString& text)

@@ -9,6 +9,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace FolderRoles {
@@ -88,15 +89,25 @@ bool writtenOnlyByTeacher(const QString& filePath)
     return file->owner == ::geteuid() || file->owner == dir->owner || file->owner == 0;
 }
 
-QFileDevice::Permissions permissionsFor(const QString& folder, FileRole role, QFileDevice::Permissions current)
+QFileDevice::Permissions permissionsFor(const QString& folder, QFileDevice::Permissions current)
 {
     if (!isShared(folder))
         return current;
     constexpr auto othersWrite = QFileDevice::WriteGroup | QFileDevice::WriteOther;
     current |= QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
-    if (role == FileRole::Scores)
-        return (current & ~QFileDevice::WriteOther) | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
     return current & ~othersWrite;
+}
+
+bool showsRealOwners(const QString& folder)
+{
+    // The file systems whose owners are the mount's, not the files': FUSE (a user-space SMB client
+    // such as smbnetfs), and the kernel's SMB clients.
+    constexpr unsigned long kFuse = 0x65735546, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42;
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return true;
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return type != kFuse && type != kSmb && type != kCifs && type != kSmb2;
 }
 
 } // namespace FolderRoles

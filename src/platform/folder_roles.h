@@ -7,18 +7,17 @@
 // folder belongs to the teacher's account, its group is the students' group, and it is group-writable
 // and sticky: students may create files there (their lock and their scores' temporary files) but may
 // neither delete nor rename over a file that is not theirs. The teacher's files (lists, backup,
-// settings, switches, music) are the teacher's and writable by the owner only; the score file is
-// group-writable and rewritten in place, so every student can save into it and none can remove it.
+// settings, switches, music, the class's score tables) are the teacher's and writable by the owner
+// only; each account keeps its own scores in a file of its own, writable by that account only.
 namespace FolderRoles {
-
-// Which kind of file a write makes.
-enum class FileRole {
-    Teacher,  // only its owner may change it in a shared folder
-    Scores,   // every account of the folder's group may rewrite it
-};
 
 // A folder other accounts may create files in (its group or everyone may write it).
 bool isShared(const QString& folder);
+// Whether the owners the system shows for files in the folder are who made them. A file server's
+// share mounted by a workstation (SMB through the kernel or FUSE) shows every file as the mounting
+// account's, with modes it makes up: there the server alone knows who may write, and owners and
+// modes are no evidence of anything.
+bool showsRealOwners(const QString& folder);
 // The folder cannot be written by anyone but its owner, or is sticky, so nobody else can delete,
 // replace or rename over a file in it that is not theirs.
 bool keepsOwnersFiles(const QString& folder);
@@ -35,8 +34,8 @@ bool mayCreateTeacherFiles(const QString& folder);
 bool writtenOnlyByTeacher(const QString& filePath);
 
 // The permissions a file of `role` gets when it is written in `folder`, from those it has (or would
-// get): in a shared folder a teacher's file loses every write bit but its owner's, and the score file
-// is readable and writable by the group. A folder that is not shared changes nothing.
-QFileDevice::Permissions permissionsFor(const QString& folder, FileRole role, QFileDevice::Permissions current);
+// get): in a shared folder a file loses every write bit but its owner's. A folder that is not shared
+// changes nothing.
+QFileDevice::Permissions permissionsFor(const QString& folder, QFileDevice::Permissions current);
 
 } // namespace FolderRoles

@@ -12,5 +12,6 @@ parlevo_sources(
     data_lock.cpp
     locked_save.cpp
     folder_roles.cpp
+    safe_open.cpp
     french_collation.cpp
 )

@@ -1,14 +1,18 @@
 #include "platform/text_file.h"
 
+#include "platform/safe_open.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TextFile {
@@ -221,8 +225,8 @@ QByteArray encodeLinesUtf8(const QStringList& lines)
 
 std::optional<QString> readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeOpen::forReading(file, path, SafeOpen::Owner::teacher()))
         return std::nullopt;
     return decode(file.readAll());
 }
@@ -235,9 +239,9 @@ std::optional<QStringList> readLines(const QString& path)
     return splitLines(*text);
 }
 
-LineReader::LineReader(const QString& path, qsizetype chunkSize) : file_(path), chunkSize_(std::max<qsizetype>(chunkSize, 1))
+LineReader::LineReader(const QString& path, qsizetype chunkSize) : chunkSize_(std::max<qsizetype>(chunkSize, 1))
 {
-    if (!file_.open(QIODevice::ReadOnly))
+    if (!SafeOpen::forReading(file_, path, SafeOpen::Owner::teacher()))
         return;
     while (buffer_.size() < 3 && readChunk()) {
     }
@@ -356,30 +360,86 @@ QString LineReader::decodeLine(QByteArrayView bytes)
     return line;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, FolderRoles::FileRole role)
+namespace {
+
+// The permissions a new file gets from the account: 0666 less its umask, read without changing it
+// (the umask() call would, for a moment, for every thread).
+QFileDevice::Permissions newFilePermissions()
 {
-    // Every step is checked: a full disk may take the data at the write, at the flush or only when
-    // the blocks are synced, and the file must then keep its old contents rather than be replaced by
-    // an empty or cut one.
-    QSaveFile file(path);
+    mode_t mask = 022;
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned int value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup},
+        {S_IROTH, QFileDevice::ReadOther},
+        {S_IWOTH, QFileDevice::WriteOther}};
+    for (const auto& [bit, permission] : bits)
+        if (mode & bit)
+            permissions |= permission;
+    return permissions;
+}
+
+// The file a write replaces. In a folder nobody else can write, a link is the account's own and the
+// file it leads to is replaced, as a user who linked the word lists to another folder expects; in a
+// shared one the name itself is, and a link there is refused before anything is written.
+QString replacedPath(const QString& path)
+{
+    QFileInfo info(path);
+    if (FolderRoles::isShared(info.absolutePath()))
+        return path;
+    for (int depth = 0; depth < 32 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+} // namespace
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    // The new text goes to a temporary file beside the old one, made afresh (never through a name
+    // someone else put there), and takes the old one's place by rename, which replaces the name
+    // itself and never follows a link. Every step is checked: a full disk may take the data at the
+    // write, at the flush or only when the blocks are synced, and the file must then keep its old
+    // contents rather than be replaced by an empty or cut one. A file server that refuses the
+    // rename leaves the old file too. In a sticky classroom folder the rename itself is what keeps a
+    // student from replacing a file that is not theirs.
+    const QString target = replacedPath(path);
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open()) {
         reason = file.errorString();
-    } else if (const auto wanted = FolderRoles::permissionsFor(QFileInfo(path).absolutePath(), role, file.permissions());
-               wanted != file.permissions() && !file.setPermissions(wanted)) {
+    } else {
+        const QFileInfo old(target);
+        const auto current = old.exists() && !old.isSymLink() ? old.permissions() : newFilePermissions();
         // Set on the temporary file, before it takes the real one's place: a file that is
         // group-writable even for a moment could be opened for writing by a student and kept open.
-        reason = file.errorString();
-    } else if (file.write(bytes) != bytes.size() || !file.flush()) {
-        reason = file.errorString();
-    } else if (::fsync(file.handle()) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-    } else if (!file.commit()) {
-        reason = file.errorString();
+        const auto wanted = FolderRoles::permissionsFor(old.absolutePath(), current);
+        if (!file.setPermissions(wanted))
+            reason = file.errorString();
+        else if (file.write(bytes) != bytes.size() || !file.flush())
+            reason = file.errorString();
+        else if (::fsync(file.handle()) != 0 ||
+                 ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        else
+            file.setAutoRemove(false);
     }
     if (reason.isNull())
         return true;
-    file.cancelWriting();
     if (error) {
         *error = QStringLiteral(
                      "Parlevo could not save the file \"%1\" in the folder \"%2\" (%3). The file was left as it was.")

@@ -18,7 +18,10 @@
 // when every character fits in that code page, so such files stay byte for byte what they always
 // were; a file holding any other character is written whole as UTF-8 without a byte-order mark, which
 // the readers recognise and which an older Windows-1252 reader still reads line by line. Every write
-// replaces the file atomically: a failed write leaves the old file as it was.
+// replaces the file atomically: a failed write leaves the old file as it was. Files are opened and
+// read through platform/safe_open.h: in a folder others may write, never through a link, and only a
+// plain file of the teacher's. A write makes a new file and renames it into place, which replaces
+// the name itself and never writes through a link.
 namespace TextFile {
 
 QString decode(const QByteArray& bytes);
@@ -71,9 +74,8 @@ private:
 };
 
 // On failure returns false and, when error is given, a sentence for the user.
-// The written file's permissions follow its role in its folder (platform/folder_roles.h).
+// The written file's permissions follow its folder (platform/folder_roles.h).
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
-                FolderRoles::FileRole role = FolderRoles::FileRole::Teacher);
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace TextFile

@@ -187,6 +187,12 @@ void Manager::restore()
 
 void Manager::clearHighScores()
 {
-    if (Services::prompts().yes(QStringLiteral("Are you sure?"), QStringLiteral("Clear High Score Tables?")))
-        HighScoreFile::remove(appState().session.DataFolder);
+    Prompts& prompts = Services::prompts();
+    if (!prompts.yes(QStringLiteral("Are you sure?"), QStringLiteral("Clear High Score Tables?")))
+        return;
+    // The tables are rewritten fresh rather than deleted, so that no name is left free in a classroom
+    // folder; a write the folder refuses is said, the tables being left as they were.
+    QString error;
+    if (!HighScoreFile::clear(appState().session.DataFolder, &error))
+        prompts.ok(QStringLiteral("Clear High Scores"), error);
 }

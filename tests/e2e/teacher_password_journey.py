@@ -48,7 +48,9 @@ def clear_high_scores(app, manager):
     app.window("Are you sure?")
     app.shot("clearing question")
     answer(app, "Are you sure?", "Clear High Score Tables?", "Yes")
-    app.wait_for(lambda: not os.path.exists(scores), "highscores.dat to be deleted")
+    # Rewritten with fresh tables, not deleted: no name is left free for anyone else to take.
+    app.wait_for(lambda: os.path.exists(scores) and read_bytes(app, "highscores.dat") == fresh_table() * TABLES,
+                 "highscores.dat to hold fresh tables")
 
 
 def fill_change_dialog(app, dialog, old, new, confirmation):

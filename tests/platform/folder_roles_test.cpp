@@ -22,9 +22,8 @@ private:
 
 } // namespace
 
-// Written in a shared folder, a teacher's file is its owner's alone to change, from the moment it
-// takes its place; the score file is the group's to rewrite. A private folder keeps what the account
-// gives its files.
+// Written in a shared folder, a file is its owner's alone to change, from the moment it takes its
+// place. A private folder keeps what the account gives its files.
 TEST(FolderRoles, WrittenFilesTakeTheirRolesPermissions)
 {
     OpenUmask umask;
@@ -33,16 +32,13 @@ TEST(FolderRoles, WrittenFilesTakeTheirRolesPermissions)
     const auto own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const struct {
         QFileDevice::Permissions folder;
-        FolderRoles::FileRole role;
         bool existing;
         bool groupWrites;
         bool othersWrite;
     } cases[] = {
-        {shared, FolderRoles::FileRole::Teacher, false, false, false},
-        {shared, FolderRoles::FileRole::Teacher, true, false, false},
-        {shared, FolderRoles::FileRole::Scores, false, true, false},
-        {shared, FolderRoles::FileRole::Scores, true, true, false},
-        {own, FolderRoles::FileRole::Teacher, false, true, true},
+        {shared, false, false, false},
+        {shared, true, false, false},
+        {own, false, true, true},
     };
     for (const auto& c : cases) {
         Doubles d;
@@ -54,10 +50,10 @@ TEST(FolderRoles, WrittenFilesTakeTheirRolesPermissions)
         }
         ASSERT_TRUE(QFile::setPermissions(d.dataFolder(), c.folder));
         QString error;
-        ASSERT_TRUE(TextFile::writeBytes(path, "new", &error, c.role)) << error.toStdString();
+        ASSERT_TRUE(TextFile::writeBytes(path, "new", &error)) << error.toStdString();
         const auto permissions = QFile::permissions(path);
-        EXPECT_EQ(bool(permissions & QFile::WriteGroup), c.groupWrites) << int(c.folder) << " " << int(c.role);
-        EXPECT_EQ(bool(permissions & QFile::WriteOther), c.othersWrite) << int(c.folder) << " " << int(c.role);
+        EXPECT_EQ(bool(permissions & QFile::WriteGroup), c.groupWrites) << int(c.folder) << " " << c.existing;
+        EXPECT_EQ(bool(permissions & QFile::WriteOther), c.othersWrite) << int(c.folder) << " " << c.existing;
         EXPECT_TRUE(permissions & QFile::WriteOwner);
         EXPECT_EQ(d.readFile("thelists.dat"), "new");
     }

@@ -10,6 +10,12 @@
 //                                    made and deleted, backup, restore, switches, clearing the scores
 //   stress_worker menu <folder>      the main menu's: the settings and score files made when missing
 //   stress_worker gate <folder>      prints what the password gate finds: Ready, Unusable or Untrusted
+//   stress_worker table <folder>     prints the Scramble table as the top-ten window shows it, one
+//                                    score a line (as "table <folder> 2" does)
+//   stress_worker clear <folder>     "Clear High Scores"
+//   stress_worker backup <folder>    "Backup Lists", printing Done, NothingToCopy or WriteFailed
+//   stress_worker restore <folder>   "Restore Backup Lists", the same
+//   stress_worker protect <password> prints the settings line the password forms store for it
 //   stress_worker setup              the start's: the data folder chosen from the environment made,
 //                                    given the delivered files it lacks and entered
 //   stress_worker crash <folder>     takes the data folder's lock and dies holding it, as a copy that
@@ -123,10 +129,7 @@ int teacherScreens(const QString& folder)
     offered[2] = false;
     if (!TextFile::writeLines(SwitchFile::pathIn(folder), SwitchFile::linesFor(offered), &error))
         return fail(error);
-    HighScoreFile::remove(folder);
-    if (QFile::exists(HighScoreFile::pathIn(folder)))
-        return fail(QStringLiteral("the scores were not cleared"));
-    if (!HighScoreFile::createIfMissing(folder, &error))
+    if (!HighScoreFile::clear(folder, &error))
         return fail(error);
     return 0;
 }
@@ -213,6 +216,24 @@ int main(int argc, char** argv)
             if (!lock.isLocked())
                 return fail(lock.failure());
             ::_exit(0);
+        }
+        if (args.at(1) == QLatin1String("table"))
+            return printTable(folder, 2);
+        if (args.at(1) == QLatin1String("backup") || args.at(1) == QLatin1String("restore")) {
+            QString error;
+            const auto outcome = args.at(1) == QLatin1String("backup") ? ListBackup::backup(folder, &error)
+                                                                       : ListBackup::restore(folder, &error);
+            const char* names[] = {"Done", "NothingToCopy", "WriteFailed"};
+            std::printf("%s\n", names[static_cast<int>(outcome)]);
+            return 0;
+        }
+        if (args.at(1) == QLatin1String("protect")) {
+            std::printf("%s\n", qPrintable(PasswordStore::protect(args.at(2), PasswordStore::leastCost())));
+            return 0;
+        }
+        if (args.at(1) == QLatin1String("clear")) {
+            QString error;
+            return HighScoreFile::clear(folder, &error) ? 0 : fail(error);
         }
     }
     if (args.size() != 5)

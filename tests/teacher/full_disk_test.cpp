@@ -1,5 +1,6 @@
 // Saving on a full disk: each data file keeps its old contents and the caller hears of the failure.
-// The disk is a small tmpfs mounted by the test, so it needs the right to mount (CI runs as root).
+// The disk is a small tmpfs mounted by the test, so it needs the right to mount (CI runs as root); it is
+// a folder of one account, where the score tables are one file.
 
 #include "data/high_scores.h"
 #include "data/settings_file.h"
@@ -26,7 +27,7 @@ protected:
         ASSERT_TRUE(scratch_.isValid());
         folder_ = scratch_.filePath("disk");
         ASSERT_TRUE(QDir().mkpath(folder_));
-        if (::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=256k") != 0)
+        if (::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=256k,mode=0755") != 0)
             GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): the full-disk saves are not tested";
         mounted_ = true;
     }

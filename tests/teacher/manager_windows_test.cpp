@@ -1,3 +1,4 @@
+#include "data/high_scores.h"
 #include "support/doubles.h"
 #include "teacher/enable_disable.h"
 #include "teacher/manager.h"
@@ -63,7 +64,9 @@ TEST(ManagerWindow, ClearHighScoresAndLeaving)
     EXPECT_TRUE(QFile::exists(d.path("highscores.dat")));
     d.prompts.answer(Prompts::Answer::Yes);
     click(manager, "Clear High Scores");
-    EXPECT_FALSE(QFile::exists(d.path("highscores.dat")));
+    // Fresh tables in place of the old ones: the file is rewritten, never deleted.
+    const QByteArray fresh = HighScoreRecord::fresh().bytes();
+    EXPECT_EQ(d.readFile("highscores.dat"), fresh.repeated(10));
     EXPECT_EQ(d.prompts.shown.back().title, "Are you sure?");
     EXPECT_EQ(d.prompts.shown.back().text, "Clear High Score Tables?");
 

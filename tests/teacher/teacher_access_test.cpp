@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,15 +77,50 @@ TEST(TeacherAccess, ClearTextOnlyFromAFileOnlyTheTeacherCouldWrite)
     }
 }
 
-// A hash is taken from any file: it cannot be turned into a password.
-TEST(TeacherAccess, HashedLineIsReadyAnywhere)
+// Any form of line, hashed included, is taken only from a file nobody but its owner could have
+// written: a student's hash of a password of their own would open Teacher Management otherwise.
+TEST(TeacherAccess, HashedLineOnlyFromAFileOnlyTheTeacherCouldWrite)
 {
-    Doubles d;
     const QString line = PasswordStore::protect("abc", PasswordStore::leastCost());
-    d.writeFile("parlevo.dat", line.toUtf8() + "\r\nx\r\nSound On\r\n");
-    ASSERT_TRUE(QFile::setPermissions(d.path("parlevo.dat"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
-                                                                 QFile::WriteOther));
-    const auto stored = TeacherAccess::readStoredPassword(d.dataFolder());
-    EXPECT_EQ(stored.state, State::Ready);
-    EXPECT_EQ(stored.line, line);
+    for (bool othersWrite : {false, true}) {
+        Doubles d;
+        d.writeFile("parlevo.dat", line.toUtf8() + "\r\nx\r\nSound On\r\n");
+        ASSERT_TRUE(
+            QFile::setPermissions(d.path("parlevo.dat"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                                             (othersWrite ? QFile::WriteOther : QFile::Permissions())));
+        const auto stored = TeacherAccess::readStoredPassword(d.dataFolder());
+        EXPECT_EQ(stored.state, othersWrite ? State::Untrusted : State::Ready);
+        EXPECT_EQ(stored.line, othersWrite ? QString() : line);
+    }
+}
+
+// In a classroom folder (others may create files, each keeps its owner's) the delivered password
+// opens nothing, whatever its capitals: every student can read it. The teacher's copy is asked for a
+// new one; a password the teacher set opens the gate as ever.
+TEST(TeacherAccess, DeliveredPasswordOpensNothingInAClassroomFolder)
+{
+    const struct {
+        QByteArray line;
+        State state;
+    } cases[] = {
+        {"quillbox", State::Untrusted},
+        {"QuillBox", State::Untrusted},
+        {PasswordStore::protect("QUILLBOX", PasswordStore::leastCost()).toUtf8(), State::Untrusted},
+        {"salle12", State::Ready},
+        {PasswordStore::protect("salle12", PasswordStore::leastCost()).toUtf8(), State::Ready},
+    };
+    for (const auto& c : cases) {
+        Doubles d;
+        d.writeFile("parlevo.dat", c.line + "\r\nx\r\nSound On\r\n");
+        ASSERT_TRUE(QFile::setPermissions(d.path("parlevo.dat"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        ASSERT_EQ(::chmod(QFile::encodeName(d.dataFolder()).constData(), 03775), 0);
+        const auto stored = TeacherAccess::readStoredPassword(d.dataFolder());
+        EXPECT_EQ(stored.state, c.state) << c.line.constData();
+        if (c.state == State::Untrusted) {
+            EXPECT_TRUE(stored.maySetNew);
+            EXPECT_TRUE(stored.problem.contains("still the one Parlevo comes with")) << stored.problem.toStdString();
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(d.dataFolder()).constData(), 0700), 0);
+    }
 }
