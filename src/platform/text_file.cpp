@@ -355,6 +355,23 @@ QString LineReader::decodeLine(QByteArrayView bytes)
     return line;
 }
 
+namespace {
+
+// A disk that fills part way through takes part of a write and reports nothing; writing on for the
+// rest brings out the reason (no room left), which the user is then told instead of "unknown error".
+bool writeAll(QSaveFile& file, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, FolderRoles::FileRole role)
 {
     // Every step is checked: a full disk may take the data at the write, at the flush or only when
@@ -369,7 +386,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, Fo
         // Set on the temporary file, before it takes the real one's place: a file that is
         // group-writable even for a moment could be opened for writing by a student and kept open.
         reason = file.errorString();
-    } else if (file.write(bytes) != bytes.size() || !file.flush()) {
+    } else if (!writeAll(file, bytes) || !file.flush()) {
         reason = file.errorString();
     } else if (::fsync(file.handle()) != 0) {
         reason = QString::fromLocal8Bit(std::strerror(errno));
