@@ -1,10 +1,11 @@
 #include "gfx/printed_pages.h"
 
-#include <QFileInfo>
+#include "platform/text_file.h"
+
+#include <QBuffer>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 namespace {
@@ -120,18 +121,14 @@ namespace PdfFile {
 
 int write(const QString& path, const QString& title, const Layout& layOut, QString* error)
 {
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error =
-                QStringLiteral("Parlevo could not save the file \"%1\" (%2).").arg(QFileInfo(path).fileName(), reason);
-        return 0;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // The document is made in memory and then saved as every other file is (a temporary file beside
+    // the old one, each step checked, committed by rename): the PDF writer takes no notice of a write
+    // that fails, so written straight to the disk a full one would leave a cut file, with no reason.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     int pages = 0;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&bytes);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Parlevo"));
         pdf.setResolution(300);
@@ -141,14 +138,13 @@ int write(const QString& path, const QString& title, const Layout& layOut, QStri
         QString reason;
         pages = layOut(pdf, &reason);
         if (pages == 0) {
-            file.cancelWriting();
             if (error)
                 *error = reason;
             return 0;
         }
-    }  // the writer finishes the file here
-    if (!file.commit())
-        return fail(file.errorString());
+    }  // the writer finishes the document here
+    if (!TextFile::writeBytes(path, bytes.data(), error))
+        return 0;
     return pages;
 }
 

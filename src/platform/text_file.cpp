@@ -362,6 +362,19 @@ QString LineReader::decodeLine(QByteArrayView bytes)
 
 namespace {
 
+// A disk that fills part way through takes part of a write and reports nothing; writing on for the
+// rest brings out the reason (no room left), which the user is then told instead of "unknown error".
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 // The permissions a new file gets from the account: 0666 less its umask, read without changing it
 // (the umask() call would, for a moment, for every thread).
 QFileDevice::Permissions newFilePermissions()
@@ -430,7 +443,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
         const auto wanted = FolderRoles::permissionsFor(old.absolutePath(), current);
         if (!file.setPermissions(wanted))
             reason = file.errorString();
-        else if (file.write(bytes) != bytes.size() || !file.flush())
+        else if (!writeAll(file, bytes) || !file.flush())
             reason = file.errorString();
         else if (::fsync(file.handle()) != 0 ||
                  ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)

@@ -4,11 +4,13 @@
 
 #include "data/high_scores.h"
 #include "data/settings_file.h"
+#include "gfx/printed_pages.h"
 #include "teacher/list_backup.h"
 #include "teacher/list_file_edits.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPagedPaintDevice>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -113,6 +115,7 @@ TEST_F(FullDisk, EveryWriteFailsAndKeepsTheOldFile)
             QString error;
             EXPECT_FALSE(w.write(&error)) << w.file << " with " << spare << " bytes free";
             EXPECT_TRUE(error.contains(QLatin1String(w.file))) << error.toStdString();
+            EXPECT_FALSE(error.contains(QLatin1String("unknown error"), Qt::CaseInsensitive)) << error.toStdString();
             EXPECT_EQ(contents(w.file), before.at(w.file)) << w.file << " with " << spare << " bytes free";
         }
     }
@@ -137,4 +140,44 @@ TEST_F(FullDisk, EveryWriteFailsAndKeepsTheOldFile)
     QFile::remove(path("filler"));
     for (const auto& w : writes)
         EXPECT_TRUE(w.write(nullptr)) << w.file;
+}
+
+// A PDF is written like every other file: on a full disk, or one that fills part way through, the
+// teacher hears why and the PDF saved there before is left whole.
+TEST_F(FullDisk, APdfThatDoesNotFitKeepsTheEarlierOne)
+{
+    // Pages of text a few kilobytes each, so a long document runs out of room part way.
+    const auto pagesOfText = [](int count) {
+        return [count](QPagedPaintDevice& device, QString*) {
+            PrintedPages pages(device);
+            if (!pages.isActive())
+                return 0;
+            for (int page = 1; page <= count; ++page) {
+                if (page > 1)
+                    pages.newPage();
+                const double top = pages.heading(QStringLiteral("Animaux"), QStringLiteral("Page %1").arg(page));
+                QString text;
+                for (int word = 0; word < 300; ++word)
+                    text +=
+                        QStringLiteral("l'écureuil %1 squirrel %2 ").arg(page * 1000 + word).arg(word * 7919 % 1013);
+                pages.drawText(text, PrintedPages::font(9),
+                               QRectF(pages.area().left(), top, pages.area().width(), pages.bottom() - top));
+            }
+            return count;
+        };
+    };
+    ASSERT_EQ(PdfFile::write(path("Animaux.pdf"), "Animaux", pagesOfText(1)), 1);
+    const QByteArray earlier = contents("Animaux.pdf");
+    ASSERT_TRUE(earlier.startsWith("%PDF"));
+
+    for (off_t spare : {off_t(0), off_t(12288)}) {
+        fill(spare);
+        QString error;
+        EXPECT_EQ(PdfFile::write(path("Animaux.pdf"), "Animaux", pagesOfText(40), &error), 0) << spare << " bytes free";
+        EXPECT_TRUE(error.contains(QLatin1String("Animaux.pdf"))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QLatin1String("Unknown error"), Qt::CaseInsensitive)) << error.toStdString();
+        EXPECT_EQ(contents("Animaux.pdf"), earlier) << spare << " bytes free";
+        EXPECT_EQ(QDir(folder_).entryList(QDir::Files), (QStringList{"Animaux.pdf", "filler"}))
+            << "nothing left behind";
+    }
 }
