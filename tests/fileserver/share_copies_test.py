@@ -8,7 +8,8 @@ over a school's file server:
   restart    smbd stopped and started again in the middle of saves: no file empty or half-written,
              and the workstations save again afterwards;
   full       the share's disk full: a save fails and says so, the file stays as it was, and with
-             room again the same save succeeds.
+             room again the same save succeeds;
+  teacher    the teacher's copy does every teacher screen's file work on the share.
 
     share_copies_test.py <program folder> <setup-classroom-folder> <stress_worker> [scenario...]
 """
@@ -56,6 +57,12 @@ def finish(process, timeout=120):
     return process.returncode, out, err
 
 
+def lists_file(school):
+    """thelists.dat as the server holds it; nothing at all when it is gone (every list then missing)."""
+    state = school.server_state("thelists.dat")
+    return state[0] if state else b""
+
+
 def read_lists(data):
     """The lists of a thelists.dat as {name: [lines]}, and the names in file order."""
     text = data.decode("cp1252", errors="replace")
@@ -89,7 +96,7 @@ def lists_whole(checks, data, delivered, kept, what):
 
 
 def at_once(checks, school, copies):
-    delivered, _ = read_lists(school.server_bytes("thelists.dat"))
+    delivered, _ = read_lists(lists_file(school))
     start = time.time() + 10  # every copy is started before then, and all save in the same second
     running = []
     for w, ws in enumerate(school.student_ws, start=1):
@@ -111,7 +118,7 @@ def at_once(checks, school, copies):
     for table in range(1, COPIES + 1):
         found = copies.table(school.student_ws[0], table)
         checks.expect(found == sorted(expected[table]), f"table {table} holds {found}, not {sorted(expected[table])}")
-    extra, doubled = lists_whole(checks, school.server_bytes("thelists.dat"), delivered, kept, "lists saved at once")
+    extra, doubled = lists_whole(checks, lists_file(school), delivered, kept, "lists saved at once")
     checks.expect(not extra and not doubled, f"lists left that were deleted, or doubled: {extra}")
 
 
@@ -144,7 +151,7 @@ def crash(checks, school, copies):
 
 
 def restart(checks, school, copies):
-    delivered, _ = read_lists(school.server_bytes("thelists.dat"))
+    delivered, _ = read_lists(lists_file(school))
     untouched = {name: school.server_bytes(name) for name in ("parlevo.dat", "pvdata2.dat")}
     running = [copies.start(ws, "scores", ws.share, str(w), "40") for w, ws in enumerate(school.student_ws, start=1)]
     teacher = copies.start(school.teacher_ws, "lists", school.teacher_ws.share, "8", "40")
@@ -159,7 +166,7 @@ def restart(checks, school, copies):
             print(f"a copy stopped with: {err.strip()}", flush=True)
     # Whole files: every list in the file is whole (what was saved before the stop, or not at all),
     # the delivered ones still there; the score tables of full size; the settings untouched.
-    lists, _order = read_lists(school.server_bytes("thelists.dat"))
+    lists, _order = read_lists(lists_file(school))
     for name, lines in lists.items():
         if name.startswith("Liste "):
             checks.expect(lines == stress_pairs(name), f"after the restart the list {name} is not whole: {lines}")
@@ -183,7 +190,7 @@ def restart(checks, school, copies):
 
 def full(checks, school, copies):
     """The disk under the share full: a save fails and says so, and leaves the file as it was."""
-    lists_before = school.server_bytes("thelists.dat")
+    lists_before = lists_file(school)
     table_before = copies.table(school.teacher_ws, 5)
     filler = school.server_path("filler")
     with open(filler, "wb") as f:
@@ -197,7 +204,7 @@ def full(checks, school, copies):
     done = copies.run(teacher, "lists", teacher.share, "6", "1")
     checks.expect(done.returncode != 0 and done.stderr.strip(), "a list saved on a full share was reported as saved")
     print(f"the teacher's copy on a full share: {done.stderr.strip()}", flush=True)
-    checks.expect(school.server_bytes("thelists.dat") == lists_before, "a failed save on a full share changed the lists")
+    checks.expect(lists_file(school) == lists_before, "a failed save on a full share changed the lists")
     student = school.student_ws[0]
     done = copies.run(student, "place", student.share, "5", "FUL", "5555")
     print(f"a student's score on a full share: exit {done.returncode} {done.stderr.strip()}", flush=True)
@@ -208,11 +215,25 @@ def full(checks, school, copies):
     os.remove(filler)
     done = copies.run(teacher, "lists", teacher.share, "6", "1")
     checks.expect(done.returncode == 0, f"with room again the teacher cannot save: {done.stderr.strip()}")
-    lists, _order = read_lists(school.server_bytes("thelists.dat"))
+    lists, _order = read_lists(lists_file(school))
     checks.expect(lists.get("Liste 6-0") == stress_pairs("Liste 6-0"), "with room again the list saved is not whole")
 
 
-SCENARIOS = {"at-once": at_once, "crash": crash, "restart": restart, "full": full}
+def teacher(checks, school, copies):
+    """The teacher's copy does every teacher screen's file work on the share (sound, password, a list
+    made and deleted, backup, restore, switches, clearing the scores), and the teacher's files stay
+    the teacher's alone."""
+    ws = school.teacher_ws
+    done = copies.run(ws, "teacher", ws.share)
+    checks.expect(done.returncode == 0, f"the teacher's screens on the share: {done.stderr.strip()}")
+    for name in ("thelists.dat", "thelists.bak", "parlevo.dat", "pvdata2.dat"):
+        if not checks.expect(school.server_state(name) is not None, f"{name} is gone from the server"):
+            continue
+        owner, mode = school.server_owner(name), school.server_mode(name)
+        checks.expect(owner == school.teacher and mode & 0o022 == 0, f"{name} after the teacher's screens: {owner}, {mode:o}")
+
+
+SCENARIOS = {"at-once": at_once, "crash": crash, "restart": restart, "full": full, "teacher": teacher}
 
 
 def main(program_dir, setup_script, worker, *chosen):

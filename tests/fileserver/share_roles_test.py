@@ -43,6 +43,7 @@ def main(program_dir, setup_script):
         teacher = school.teacher_ws
         student, other = school.student_ws[0], school.student_ws[1]
 
+        made_by_setup = set(os.listdir(school.folder))
         present = [name for name in TEACHER_FILES if school.server_state(name) is not None]
         before = {name: school.server_state(name) for name in present}
         for name, what in attack_all(student, present):
@@ -59,7 +60,7 @@ def main(program_dir, setup_script):
             checks.expect(False, f"a student {what} another student's file")
         checks.expect(school.server_state("own.txt") == before_own, "a student's file changed by another student")
         checks.expect(student.ok(["rm", f"{student.share}/own.txt"]), "a student cannot delete their own file")
-        leftovers = sorted(set(os.listdir(school.folder)) - set(present) - {"highscores.dat"})
+        leftovers = sorted(set(os.listdir(school.folder)) - made_by_setup)
         checks.expect(not leftovers, f"files left by refused attempts: {leftovers}")
 
         # The teacher changes a file in place and replaces one the way the program saves (a new file
