@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryFile>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -419,6 +420,25 @@ QString replacedPath(const QString& path)
     return info.filePath();
 }
 
+// Puts the written temporary file in the target's place. A file server renames only a closed file (an
+// open one is busy to it, and one SMB client was seen to drop the old file before failing such a
+// rename), so the file is closed first; a rename refused for a moment, as while another workstation
+// has the old file open, is tried again a few times. errno tells why when it fails.
+bool replaceByRename(QTemporaryFile& file, const QString& target)
+{
+    file.close();
+    const QByteArray from = QFile::encodeName(file.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    for (int attempt = 1;; ++attempt) {
+        if (::rename(from.constData(), to.constData()) == 0)
+            return true;
+        const int why = errno;
+        if (attempt == 5 || (why != EBUSY && why != EACCES && why != EAGAIN && why != ETXTBSY))
+            return false;
+        QThread::msleep(static_cast<unsigned long>(20 * attempt));
+    }
+}
+
 } // namespace
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
@@ -445,8 +465,9 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
             reason = file.errorString();
         else if (!writeAll(file, bytes) || !file.flush())
             reason = file.errorString();
-        else if (::fsync(file.handle()) != 0 ||
-                 ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        else if (::fsync(file.handle()) != 0)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        else if (!replaceByRename(file, target))
             reason = QString::fromLocal8Bit(std::strerror(errno));
         else
             file.setAutoRemove(false);
