@@ -3,6 +3,7 @@
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/about_form.h"
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
@@ -149,6 +150,7 @@ void Manager::backup()
         prompts.beep();
         return;
     }
+    const DataLock::WaitAtMost briefly;
     QString error;
     switch (ListBackup::backup(appState().session.DataFolder, &error)) {
     case ListBackup::Outcome::Done:
@@ -172,6 +174,7 @@ void Manager::restore()
         prompts.beep();
         return;
     }
+    const DataLock::WaitAtMost briefly;
     QString error;
     switch (ListBackup::restore(appState().session.DataFolder, &error)) {
     case ListBackup::Outcome::Done:
@@ -188,6 +191,14 @@ void Manager::restore()
 
 void Manager::clearHighScores()
 {
-    if (Services::prompts().yes(QStringLiteral("Are you sure?"), QStringLiteral("Clear High Score Tables?")))
+    if (!Services::prompts().yes(QStringLiteral("Are you sure?"), QStringLiteral("Clear High Score Tables?")))
+        return;
+    // A score being saved meanwhile would bring back the table it read.
+    const DataLock::WaitAtMost briefly;
+    DataLock lock(appState().session.DataFolder);
+    QString error;
+    if (lock.check(&error))
         HighScoreFile::remove(appState().session.DataFolder);
+    else
+        Services::prompts().ok(QStringLiteral("Clear High Scores"), error);
 }

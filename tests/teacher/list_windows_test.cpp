@@ -7,6 +7,7 @@
 #include "teacher/edit_choose_list.h"
 #include "teacher/edit_list.h"
 #include "teacher/make_new_list.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 #include "teacher/manager.h"
 #include "teacher/word_pair_dialog.h"
@@ -14,7 +15,11 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QDir>
 #include <QPointer>
+#include <QThread>
+#include <atomic>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -118,6 +123,44 @@ TEST(CreateListWindows, TypedListIsAppendedAndTheMainMenuShown)
         EXPECT_EQ(findWindow<MakeNewList>(), nullptr);
         EXPECT_TRUE(d.navigation.wentHome());
     }
+}
+
+// Another copy holds the data folder's lock (a score being saved, the teacher's other copy): "Save
+// and Quit" says which folder is in use by whom and writes nothing; the list stays on screen and is
+// saved by the next try once the folder is free.
+TEST(CreateListWindows, AListSavedWhileTheFolderIsInUseIsKeptToSaveAgain)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", fixture("three_lists.dat"));
+    appState().teacher.NewListName = "Vide";
+    auto* list = MakeNewList::showWindow();
+    type(list, "TheWord", "un");
+    type(list, "TheMeaning", "one");
+    pressEnter(list, "TheMeaning");
+
+    std::atomic<bool> held{false}, release{false};
+    std::thread other([&] {
+        DataLock lock(d.dataFolder());
+        held = lock.isLocked();
+        while (!release)
+            QThread::msleep(5);
+    });
+    while (!held)
+        QThread::msleep(5);
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(list, "Save and Quit");
+    const QString told = d.prompts.shown.back().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("\"%1\" is in use by ").arg(QDir::toNativeSeparators(d.dataFolder()))))
+        << qPrintable(told);
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
+    EXPECT_EQ(findWindow<MakeNewList>(), list);
+
+    release = true;
+    other.join();
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(list, "Save and Quit");
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat") + "\r\n" + Sep + "Vide\r\nun\r\none\r\n");
+    EXPECT_TRUE(d.navigation.wentHome());
 }
 
 TEST(CreateListWindows, QuitWithoutSavingWritesNothing)
