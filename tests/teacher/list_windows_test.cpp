@@ -7,8 +7,8 @@
 #include "teacher/edit_choose_list.h"
 #include "teacher/edit_list.h"
 #include "teacher/make_new_list.h"
-#include "platform/data_lock.h"
 #include "platform/text_file.h"
+#include "support/other_copy_lock.h"
 #include "teacher/manager.h"
 #include "teacher/word_pair_dialog.h"
 #include "window_helpers.h"
@@ -17,9 +17,6 @@
 #include <QLabel>
 #include <QDir>
 #include <QPointer>
-#include <QThread>
-#include <atomic>
-#include <thread>
 #include <tuple>
 
 namespace {
@@ -128,25 +125,24 @@ TEST(CreateListWindows, TypedListIsAppendedAndTheMainMenuShown)
 // Another copy holds the data folder's lock (a score being saved, the teacher's other copy): "Save
 // and Quit" says which folder is in use by whom and writes nothing; the list stays on screen and is
 // saved by the next try once the folder is free.
-TEST(CreateListWindows, AListSavedWhileTheFolderIsInUseIsKeptToSaveAgain)
+// A new list "Vide" holding the pair un / one, next to three lists in the file.
+static MakeNewList* startNewList(Doubles& d)
 {
-    Doubles d;
     d.writeFile("thelists.dat", fixture("three_lists.dat"));
     appState().teacher.NewListName = "Vide";
     auto* list = MakeNewList::showWindow();
     type(list, "TheWord", "un");
     type(list, "TheMeaning", "one");
     pressEnter(list, "TheMeaning");
+    return list;
+}
 
-    std::atomic<bool> held{false}, release{false};
-    std::thread other([&] {
-        DataLock lock(d.dataFolder());
-        held = lock.isLocked();
-        while (!release)
-            QThread::msleep(5);
-    });
-    while (!held)
-        QThread::msleep(5);
+TEST(CreateListWindows, AListSavedWhileTheFolderIsInUseIsKeptToSaveAgain)
+{
+    Doubles d;
+    auto* list = startNewList(d);
+
+    OtherCopyLock other(d.dataFolder());
     d.prompts.answer(Prompts::Answer::Yes);
     triggerTool(list, "Save and Quit");
     const QString told = d.prompts.shown.back().text;
@@ -155,8 +151,7 @@ TEST(CreateListWindows, AListSavedWhileTheFolderIsInUseIsKeptToSaveAgain)
     EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
     EXPECT_EQ(findWindow<MakeNewList>(), list);
 
-    release = true;
-    other.join();
+    other.release();
     d.prompts.answer(Prompts::Answer::Yes);
     triggerTool(list, "Save and Quit");
     EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat") + "\r\n" + Sep + "Vide\r\nun\r\none\r\n");
@@ -166,12 +161,7 @@ TEST(CreateListWindows, AListSavedWhileTheFolderIsInUseIsKeptToSaveAgain)
 TEST(CreateListWindows, QuitWithoutSavingWritesNothing)
 {
     Doubles d;
-    d.writeFile("thelists.dat", fixture("three_lists.dat"));
-    appState().teacher.NewListName = "Vide";
-    auto* list = MakeNewList::showWindow();
-    type(list, "TheWord", "un");
-    type(list, "TheMeaning", "one");
-    pressEnter(list, "TheMeaning");
+    auto* list = startNewList(d);
     triggerTool(list, "Delete Word");  // nothing selected
     EXPECT_EQ(d.prompts.shown.back().text, "You must first choose a word to delete from the list below.");
     triggerTool(list, "Add Word");  // both boxes empty
