@@ -433,6 +433,8 @@ bool write(const QString& folder, int recordNumber, const HighScoreRecord& recor
 bool clear(const QString& folder, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return false;
     if (!FolderRoles::isShared(folder))
         return replaceWhole(pathIn(folder), freshTables(), error);
     // A new mark, which no account's file carries yet: every one of them now holds fresh tables.

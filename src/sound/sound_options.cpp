@@ -2,6 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/settings_file.h"
+#include "platform/data_lock.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "ui/clickable_label.h"
@@ -96,6 +97,7 @@ SoundOptions* SoundOptions::showOptions()
 
 void SoundOptions::save()
 {
+    const DataLock::WaitAtMost briefly;
     QString error;
     const QString text = on_->isChecked() ? SettingsFile::SoundOnText : SettingsFile::SoundOffText;
     const bool speak = speak_->isChecked();

@@ -2,6 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/settings_file.h"
+#include "platform/data_lock.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "ui/window_style.h"
@@ -121,6 +122,7 @@ void ChangePassword::confirm()
                                                              "short of memory). The password was not changed."));
         return;
     }
+    const DataLock::WaitAtMost briefly;
     if (!SettingsFile::rewriteLine(state.session.DataFolder, 1, stored, &error)) {
         Services::prompts().ok(windowTitle(), error);
         return;

@@ -3,6 +3,7 @@
 #include "data/app_state.h"
 #include "data/word_list_file.h"
 #include "dialogs/choose_a_list.h"
+#include "platform/data_lock.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "ui/window_style.h"
@@ -97,6 +98,7 @@ void DeleteList::yes()
     const QString name = theLists_->item(row)->text();
     const QString path = WordListFile::pathIn(appState().session.DataFolder);
 
+    const DataLock::WaitAtMost briefly;
     QString error;
     bool found = false;
     QStringList after;

@@ -3,6 +3,7 @@
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "data/word_list_file.h"
+#include "platform/data_lock.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -223,6 +224,7 @@ void EditList::saveAndQuit()
 
 void EditList::save()
 {
+    const DataLock::WaitAtMost briefly;
     AppState& state = appState();
     QStringList french;
     for (int k = 0; k < wordList_->count(); ++k)

@@ -3,6 +3,7 @@
 #include "data/activity_table.h"
 #include "data/app_state.h"
 #include "data/settings_file.h"
+#include "platform/data_lock.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
@@ -66,8 +67,10 @@ bool EnableDisable::save()
     std::array<bool, SwitchFile::Activities> offered{};
     for (int i = 0; i < SwitchFile::Activities; ++i)
         offered[i] = actCheck_[i]->isChecked();
+    const DataLock::WaitAtMost briefly;
+    DataLock lock(appState().session.DataFolder);
     QString error;
-    if (TextFile::writeLines(SwitchFile::pathIn(appState().session.DataFolder), SwitchFile::linesFor(offered), &error))
+    if (lock.check(&error) && TextFile::writeLines(SwitchFile::pathIn(appState().session.DataFolder), SwitchFile::linesFor(offered), &error))
         return true;
     Services::prompts().ok(windowTitle(), error);
     return false;

@@ -2,6 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/word_list_file.h"
+#include "platform/data_lock.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "teacher/import_list.h"
@@ -271,8 +272,8 @@ void ImportPreview::import()
         return;
     const AppState& state = appState();
     const QString& folder = state.session.DataFolder;
-    const ImportList::Outcome outcome =
-        ImportList::appendToFile(folder, WordListFile::pathIn(folder), source_, choice());
+    const DataLock::WaitAtMost briefly;
+    const ImportList::Outcome outcome = ImportList::appendToFile(folder, WordListFile::pathIn(folder), source_, choice());
     if (!outcome.written) {
         Services::prompts().ok(Caption, outcome.error, this);
         return;

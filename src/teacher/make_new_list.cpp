@@ -4,6 +4,7 @@
 #include "data/high_scores.h"
 #include "data/word_list_file.h"
 #include "dialogs/accent_strip.h"
+#include "platform/data_lock.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -191,6 +192,7 @@ void MakeNewList::quit()
 
 void MakeNewList::save()
 {
+    const DataLock::WaitAtMost briefly;
     const AppState& state = appState();
     QString error;
     const bool saved = ListFileEdits::rewriteFile(state.session.DataFolder, WordListFile::pathIn(state.session.DataFolder), [this](QStringList lines) {

@@ -3,6 +3,7 @@
 #include "data/app_state.h"
 #include "data/high_scores.h"
 #include "dialogs/about_form.h"
+#include "platform/data_lock.h"
 #include "platform/navigation.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -148,6 +149,7 @@ void Manager::backup()
         prompts.beep();
         return;
     }
+    const DataLock::WaitAtMost briefly;
     QString error;
     switch (ListBackup::backup(appState().session.DataFolder, &error)) {
     case ListBackup::Outcome::Done:
@@ -171,6 +173,7 @@ void Manager::restore()
         prompts.beep();
         return;
     }
+    const DataLock::WaitAtMost briefly;
     QString error;
     switch (ListBackup::restore(appState().session.DataFolder, &error)) {
     case ListBackup::Outcome::Done:
@@ -191,7 +194,9 @@ void Manager::clearHighScores()
     if (!prompts.yes(QStringLiteral("Are you sure?"), QStringLiteral("Clear High Score Tables?")))
         return;
     // The tables are rewritten fresh rather than deleted, so that no name is left free in a classroom
-    // folder; a write the folder refuses is said, the tables being left as they were.
+    // folder; a write the folder refuses, or a folder in use by another copy, is said, the tables being
+    // left as they were.
+    const DataLock::WaitAtMost briefly;
     QString error;
     if (!HighScoreFile::clear(appState().session.DataFolder, &error))
         prompts.ok(QStringLiteral("Clear High Scores"), error);

@@ -3,8 +3,8 @@
 #include "dialogs/accent_strip.h"
 #include "dialogs/give_hint.h"
 #include "dialogs/high_score_form.h"
-#include "platform/data_lock.h"
 #include "support/doubles.h"
+#include "support/other_copy_lock.h"
 
 #include <QDir>
 #include <QLabel>
@@ -12,9 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-#include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -85,15 +83,7 @@ TEST(InsertHighScore, AScoreWaitsForTheLockWithoutHoldingUpTheStudent)
     appState().session.ActivityIndex = 2;
     appState().session.ActivityName = "Scramble";
     d.prompts.type(QStringLiteral("Zoe"));
-    std::atomic<bool> held{false}, release{false};
-    std::thread other([&] {
-        DataLock lock(d.dataFolder());
-        held = lock.isLocked();
-        while (!release)
-            QThread::msleep(5);
-    });
-    while (!held)
-        QThread::msleep(5);
+    OtherCopyLock other(d.dataFolder());
     const QByteArray before = d.readFile("highscores.dat");
 
     EXPECT_TRUE(InsertHighScore(700));
@@ -105,8 +95,7 @@ TEST(InsertHighScore, AScoreWaitsForTheLockWithoutHoldingUpTheStudent)
     EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(d.dataFolder()))) << qPrintable(status->text());
     EXPECT_EQ(d.readFile("highscores.dat"), before);
 
-    release = true;
-    other.join();
+    other.release();
     while (!status->isHidden()) {
         QCoreApplication::processEvents();
         QThread::msleep(5);

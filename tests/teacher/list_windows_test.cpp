@@ -8,12 +8,14 @@
 #include "teacher/edit_list.h"
 #include "teacher/make_new_list.h"
 #include "platform/text_file.h"
+#include "support/other_copy_lock.h"
 #include "teacher/manager.h"
 #include "teacher/word_pair_dialog.h"
 #include "window_helpers.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QDir>
 #include <QPointer>
 #include <tuple>
 
@@ -120,15 +122,46 @@ TEST(CreateListWindows, TypedListIsAppendedAndTheMainMenuShown)
     }
 }
 
-TEST(CreateListWindows, QuitWithoutSavingWritesNothing)
+// Another copy holds the data folder's lock (a score being saved, the teacher's other copy): "Save
+// and Quit" says which folder is in use by whom and writes nothing; the list stays on screen and is
+// saved by the next try once the folder is free.
+// A new list "Vide" holding the pair un / one, next to three lists in the file.
+static MakeNewList* startNewList(Doubles& d)
 {
-    Doubles d;
     d.writeFile("thelists.dat", fixture("three_lists.dat"));
     appState().teacher.NewListName = "Vide";
     auto* list = MakeNewList::showWindow();
     type(list, "TheWord", "un");
     type(list, "TheMeaning", "one");
     pressEnter(list, "TheMeaning");
+    return list;
+}
+
+TEST(CreateListWindows, AListSavedWhileTheFolderIsInUseIsKeptToSaveAgain)
+{
+    Doubles d;
+    auto* list = startNewList(d);
+
+    OtherCopyLock other(d.dataFolder());
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(list, "Save and Quit");
+    const QString told = d.prompts.shown.back().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("\"%1\" is in use by ").arg(QDir::toNativeSeparators(d.dataFolder()))))
+        << qPrintable(told);
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat"));
+    EXPECT_EQ(findWindow<MakeNewList>(), list);
+
+    other.release();
+    d.prompts.answer(Prompts::Answer::Yes);
+    triggerTool(list, "Save and Quit");
+    EXPECT_EQ(d.readFile("thelists.dat"), fixture("three_lists.dat") + "\r\n" + Sep + "Vide\r\nun\r\none\r\n");
+    EXPECT_TRUE(d.navigation.wentHome());
+}
+
+TEST(CreateListWindows, QuitWithoutSavingWritesNothing)
+{
+    Doubles d;
+    auto* list = startNewList(d);
     triggerTool(list, "Delete Word");  // nothing selected
     EXPECT_EQ(d.prompts.shown.back().text, "You must first choose a word to delete from the list below.");
     triggerTool(list, "Add Word");  // both boxes empty
