@@ -35,6 +35,8 @@ public:
     void homingFrame(mGDI::HDC window, int frameIndex);
 
     cSprite& rock(int k) { return *rocks_[k - 1]; }  // k = 1..20
+    // The middle of rock k's column in pixels: its letter rides there, whatever the play width.
+    double columnCentre(int k) const;
     cSprite& ship() { return ship_; }
     cBitmap& stage() { return stage_; }
     cTile& backdrop() { return backdrop_; }
