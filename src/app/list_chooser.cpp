@@ -98,7 +98,6 @@ void ChooseList::resizeEvent(QResizeEvent* event)
 void ChooseList::load()
 {
     AppState& state = appState();
-    resize(WindowStyle::screenSize());
     layout();
     state.session.CurrentList.clear();
 

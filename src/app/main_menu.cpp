@@ -53,12 +53,12 @@ QCursor tileCursor()
 
 QString First::resolutionMessage(double screenWidthTwips)
 {
-    const QString start = QStringLiteral(
-        "Parlevo was created to run at 800 X 600 resolution. For best results, you should ");
+    const QString start = QStringLiteral("Parlevo was created to run at 800 X 600 resolution.");
     if (screenWidthTwips < 12000)
-        return start + QStringLiteral("increase your screen resolution.");
+        return start + QStringLiteral(" For best results, you should increase your screen resolution.");
+    // Every window lays itself out at any larger size: nobody is sent back to a smaller screen.
     if (screenWidthTwips > 12000)
-        return start + QStringLiteral("decrease your screen resolution.");
+        return start + QStringLiteral(" It now fills larger screens too: there is no need to change your screen resolution.");
     return {};
 }
 
@@ -78,6 +78,11 @@ First* First::showMainMenu()
 
 void First::warnAboutScreenSize()
 {
+    // Once a run: the menu comes back after every activity, and the screen has not changed meanwhile.
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
     const QString message = resolutionMessage(Twips::fromPixels(WindowStyle::screenSize().width()));
     if (!message.isEmpty())
         Services::prompts().ok(QStringLiteral("Resolution!"), message, this);
@@ -221,7 +226,6 @@ void First::resizeEvent(QResizeEvent* event)
 void First::load()
 {
     AppState& state = appState();
-    resize(WindowStyle::screenSize());
     layoutTiles();
 
     // The working folder cannot be named once it was deleted: the name it had is kept, to say so.

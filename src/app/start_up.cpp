@@ -38,7 +38,8 @@ BlackBack::BlackBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     setWindowTitle(QStringLiteral("Parlevo"));
     setAttribute(Qt::WA_DeleteOnClose);
     WindowStyle::setBackgroundColour(this, 0x00000000);
-    setGeometry(QRect(QPoint(0, 0), WindowStyle::screenSize()));
+    // Behind the banner, over the whole work area; the desktop's panels stay in reach.
+    setGeometry(WindowStyle::workArea());
 
     showTimer_ = new Timer(this, 1, true);
     showTimer_->setObjectName(QStringLiteral("Timer1"));

@@ -12,12 +12,14 @@ constexpr double kTileHeight = 315;
 constexpr double kTileStep = 390;
 constexpr double kInsetLeft = 120;
 constexpr double kInsetTop = 300;
+constexpr int kTiles = static_cast<int>(AccentStrip::Letters.size());
+constexpr int kBlockColumns = 8;
 } // namespace
 
 QSize AccentStrip::sizeFor(Layout layout)
 {
     if (layout == Layout::Row)
-        return Twips::size(kInsetLeft * 2 + kTileStep * 20 + kTileWidth, kInsetTop + kTileHeight + 150);
+        return Twips::size(kInsetLeft * 2 + kTileStep * (kTiles - 1) + kTileWidth, kInsetTop + kTileHeight + 150);
     return Twips::size(7500, kInsetTop + kTileStep * 3 + 150);
 }
 
@@ -33,7 +35,7 @@ AccentStrip::AccentStrip(Layout layout, QWidget* parent) : QGroupBox(parent), la
     const QString tileStyle = QStringLiteral(
         "QPushButton { background: #FFFFC0; color: #0000C0; border: 1px solid #2B2D42; font-weight: bold; }"
         "QPushButton:hover { background: #FFE680; }");
-    for (int i = 0; i < static_cast<int>(Letters.size()); ++i) {
+    for (int i = 0; i < kTiles; ++i) {
         const QChar letter(Letters[i]);
         auto* tile = new QPushButton(QString(letter), this);
         tile->setObjectName(QStringLiteral("Accent(%1)").arg(i));
@@ -41,14 +43,14 @@ AccentStrip::AccentStrip(Layout layout, QWidget* parent) : QGroupBox(parent), la
         tile->setFocusPolicy(Qt::NoFocus);
         tile->setStyleSheet(tileStyle);
         tile->setFont(WindowStyle::serif(12));
-        const int row = layout == Layout::Row ? 0 : i / 7;
-        const int column = layout == Layout::Row ? i : i % 7;
+        const int row = layout == Layout::Row ? 0 : i / kBlockColumns;
+        const int column = layout == Layout::Row ? i : i % kBlockColumns;
         WindowStyle::setTwipsGeometry(tile, kInsetLeft + column * kTileStep, kInsetTop + row * kTileStep, kTileWidth, kTileHeight);
         connect(tile, &QPushButton::clicked, this, [this, i] { tileClicked(i); });
     }
 
     if (layout == Layout::Block) {
-        const double left = kInsetLeft + 7 * kTileStep + 150;
+        const double left = kInsetLeft + kBlockColumns * kTileStep + 150;
         previewBox_ = new QLabel(QStringLiteral("A"), this);
         previewBox_->setObjectName(QStringLiteral("Preview"));
         previewBox_->setAccessibleName(QStringLiteral("preview letter"));

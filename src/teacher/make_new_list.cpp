@@ -60,8 +60,8 @@ MakeNewList::MakeNewList(QWidget* parent) : CloseAwareWindow(parent)
     strip->setInstruction(QStringLiteral("To add a \"special character\", click on it above, then click \"Add to French Word\" "
                                          "or \"Add to English Meaning\" below."));
     strip->move(Twips::point(240, top + 4170));
-    connect(strip, &AccentStrip::addToFrench, this, [this](QChar c) { theWord_->setText(theWord_->text() + c); });
-    connect(strip, &AccentStrip::addToEnglish, this, [this](QChar c) { theMeaning_->setText(theMeaning_->text() + c); });
+    connect(strip, &AccentStrip::addToFrench, this, [this](QChar c) { TeacherControls::appendAndFocus(theWord_, c); });
+    connect(strip, &AccentStrip::addToEnglish, this, [this](QChar c) { TeacherControls::appendAndFocus(theMeaning_, c); });
 
     // Enter in the French box goes on to the meaning until both are filled; Enter in the meaning box
     // adds the pair, or goes back to the French box when one is empty.

@@ -45,6 +45,12 @@ QLineEdit* box(QWidget* parent, const QString& objectName, const QString& access
     return b;
 }
 
+void appendAndFocus(QLineEdit* box, QChar letter)
+{
+    box->setText(box->text() + letter);
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 void mask(QLineEdit* box)
 {
     box->setEchoMode(QLineEdit::Password);

@@ -21,6 +21,9 @@ QLabel* label(QWidget* parent, const QString& text, const QString& objectName, d
 QLineEdit* box(QWidget* parent, const QString& objectName, const QString& accessibleName, double left, double top,
                double width, double height = 360, int maxLength = 32767);
 void mask(QLineEdit* box);  // typed characters show as "*"
+// Puts a letter from the accent strip at the end of `box` and gives `box` the keyboard, so that the
+// teacher types on there (and a Space does not press the strip's button again).
+void appendAndFocus(QLineEdit* box, QChar letter);
 
 // Whether a typed list name may be used: an empty or all-blank name is refused with a message.
 bool acceptListName(const QString& name);

@@ -28,8 +28,10 @@ WordPairDialog::WordPairDialog(const Texts& texts, QWidget* editor) : QWidget(nu
     strip->setInstruction(QStringLiteral("To add a \"special character\", click on it to the left, then click \"Add to French "
                                          "Word\" or \"Add to English Meaning\" on the right."));
     strip->move(Twips::point(240, stripTop));
-    connect(strip, &AccentStrip::addToFrench, this, [this](QChar c) { french_->setText(french_->text() + c); });
-    connect(strip, &AccentStrip::addToEnglish, this, [this](QChar c) { english_->setText(english_->text() + c); });
+    // The letter goes to the end of its box, and the keyboard goes with it, so that typing carries on
+    // there rather than in the button just clicked.
+    connect(strip, &AccentStrip::addToFrench, this, [this](QChar c) { TeacherControls::appendAndFocus(french_, c); });
+    connect(strip, &AccentStrip::addToEnglish, this, [this](QChar c) { TeacherControls::appendAndFocus(english_, c); });
 
     const double buttonsTop = stripTop + 1740;
     auto* cancel = TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 2040, buttonsTop);

@@ -25,6 +25,10 @@ void ChoixMenu::addFirst(QAction* action) const
 ChoixMenu addChoixMenu(QMenuBar* bar, QWidget* window, std::function<void()> goHome)
 {
     ChoixMenu result;
+    // The bar has colours of its own: left to the window's, a navy or dark red window would put black
+    // captions on its own dark colour.
+    bar->setStyleSheet(QStringLiteral("QMenuBar { background: #F1FAEE; color: #1D3557; }"
+                                      "QMenuBar::item:selected { background: #1D3557; color: #F1FAEE; }"));
     // Alt+C opens it, as F10 does (readers hear "Choix": the mark is not read).
     result.menu = bar->addMenu(QStringLiteral("&Choix"));
     result.menu->setObjectName(QStringLiteral("Choix"));

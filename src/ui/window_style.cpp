@@ -76,20 +76,32 @@ QSize screenSize()
     return {800, 600};
 }
 
+QRect workArea()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return {0, 0, 800, 600};
+}
+
 void centreOnScreen(QWidget* window)
 {
-    const QSize screen = screenSize();
-    window->move((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
+    const QRect area = workArea();
+    window->move(area.left() + (area.width() - window->width()) / 2, area.top() + (area.height() - window->height()) / 2);
 }
 
 void makePlayWindow(QWidget* window, const QString& caption, quint32 bgrBackground)
 {
+    // Maximised by the window manager, which fits the window and its frame beside the panels. Some
+    // managers (xfwm4) maximise only a window that says it may be maximised, and leave any other at the
+    // size it asked for, title bar and all: so the window carries the maximise (restore) button.
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint);
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(caption);
     window->setAttribute(Qt::WA_DeleteOnClose);
     setBackgroundColour(window, bgrBackground);
-    window->setGeometry(QRect(QPoint(0, 0), screenSize()));
+    // Until the manager gives the window its size, it lays itself out in the work area, which the
+    // maximised window nearly fills (and fills on a display without a window manager).
+    window->setGeometry(workArea());
     window->setWindowState(Qt::WindowMaximized);
 }
 

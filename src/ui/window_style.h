@@ -30,14 +30,16 @@ QLabel* addOptionsTitle(QWidget* window, const QString& text);
 // A thin dark halo around a light text, so that it stays legible over a light or busy picture.
 void outlineText(QWidget* widget);
 
-// A maximised play window with a fixed border and no minimise or maximise button, sized to the screen.
+// A play window, maximised by the window manager; no minimise button.
 void makePlayWindow(QWidget* window, const QString& caption, quint32 bgrBackground);
 // A fixed-size dialog of the given size in twips, centred on the screen; `kind` Qt::Window for a fixed
 // window that stands on its own rather than over another.
 void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips, double heightTwips,
                      Qt::WindowType kind = Qt::Dialog);
-void centreOnScreen(QWidget* window);
+void centreOnScreen(QWidget* window);  // in the work area
 QSize screenSize();
+// The screen less the panels and docks (the whole screen when there are none): where windows go.
+QRect workArea();
 
 // A picture of the program's images folder, read in the format its name ends with (left to guess,
 // Qt tries every picture plugin it has before its own PNG and BMP readers, and loads them all), at

@@ -27,8 +27,10 @@ QWidget* tile(First* menu, int i) { return menu->findChild<QWidget*>(QStringLite
 TEST(MainMenu, ResolutionMessages)
 {
     EXPECT_EQ(First::resolutionMessage(12000), QString());
+    // A larger screen is filled: nobody is told to go back to 800 x 600.
     EXPECT_EQ(First::resolutionMessage(15360),
-              "Parlevo was created to run at 800 X 600 resolution. For best results, you should decrease your screen resolution.");
+              "Parlevo was created to run at 800 X 600 resolution. It now fills larger screens too: there is no need to "
+              "change your screen resolution.");
     EXPECT_EQ(First::resolutionMessage(9600),
               "Parlevo was created to run at 800 X 600 resolution. For best results, you should increase your screen resolution.");
 }

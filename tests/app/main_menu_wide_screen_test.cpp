@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(MainMenuOnAWideScreen, TheSizeBoxOpensOverTheShownMenuAndTheMusicFollowsTheSetting)
+TEST(MainMenuOnAWideScreen, TheSizeBoxOpensOnceOverTheFirstMenuAndTheMusicFollowsTheSetting)
 {
     ASSERT_EQ(WindowStyle::screenSize(), QSize(1366, 768));
     Doubles d;
@@ -21,7 +21,8 @@ TEST(MainMenuOnAWideScreen, TheSizeBoxOpensOverTheShownMenuAndTheMusicFollowsThe
         const char* setting;
         int soundOn;
         bool music;
-    } cases[] = {{"Sound On", 0, true}, {"Sound Off", 1, false}};
+    } cases[] = {{"Sound On", 0, true}, {"Sound Off", 1, false}, {"Sound On", 0, true}};
+    bool firstMenu = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         d.writeLines("parlevo.dat", {"pw", "x", c.setting});
@@ -38,11 +39,18 @@ TEST(MainMenuOnAWideScreen, TheSizeBoxOpensOverTheShownMenuAndTheMusicFollowsThe
         menu = First::showMainMenu();
         QCoreApplication::processEvents();
 
-        ASSERT_EQ(d.prompts.shown.size(), 1u);
-        EXPECT_EQ(d.prompts.shown[0].title, "Resolution!");
-        EXPECT_EQ(d.prompts.shown[0].text, First::resolutionMessage(1366 * 15));
-        EXPECT_EQ(d.prompts.shown[0].owner, menu);
-        EXPECT_TRUE(menuShownUnderBox);
+        // Only the run's first menu tells about the screen; the menus after each activity do not.
+        if (firstMenu) {
+            ASSERT_EQ(d.prompts.shown.size(), 1u);
+            EXPECT_EQ(d.prompts.shown[0].title, "Resolution!");
+            EXPECT_EQ(d.prompts.shown[0].text, First::resolutionMessage(1366 * 15));
+            EXPECT_EQ(d.prompts.shown[0].owner, menu);
+            EXPECT_TRUE(menuShownUnderBox);
+        } else {
+            EXPECT_TRUE(d.prompts.shown.empty());
+            menu->findChild<Timer*>("MusicTimer")->trigger();
+        }
+        firstMenu = false;
         EXPECT_EQ(d.sound.calls.contains("play music"), c.music);
         menu->closeFromCode();
         QCoreApplication::processEvents();

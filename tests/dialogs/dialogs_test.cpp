@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -112,6 +113,10 @@ TEST(AccentStrip, RowReportsAtOnceBlockGoesThroughThePreview)
     QTest::mouseClick(row.findChild<QPushButton*>("Accent(6)"), Qt::LeftButton);
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked[0][0].value<QChar>(), QChar(0xE9));
+    // The ligature of sœur and cœur is there too, last.
+    QTest::mouseClick(row.findChild<QPushButton*>("Accent(21)"), Qt::LeftButton);
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked[1][0].value<QChar>(), QChar(0x153));
 
     AccentStrip block(AccentStrip::Layout::Block);
     QSignalSpy french(&block, &AccentStrip::addToFrench);
@@ -124,6 +129,21 @@ TEST(AccentStrip, RowReportsAtOnceBlockGoesThroughThePreview)
     ASSERT_EQ(english.count(), 1);
     EXPECT_EQ(english[0][0].value<QChar>(), QChar(0xE7));
     EXPECT_EQ(block.findChild<QLabel*>("Preview")->text(), QString(QChar(0xE7)));
+
+    // Every tile and control lies inside its strip, apart from the others.
+    for (const AccentStrip* strip : {&row, &block}) {
+        const QList<QWidget*> parts = strip->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(strip->findChildren<QPushButton*>(QRegularExpression("^Accent")).size(), 22);
+        for (const QWidget* part : parts) {
+            EXPECT_TRUE(strip->rect().contains(part->geometry())) << qPrintable(part->objectName());
+            for (const QWidget* other : parts) {
+                if (other != part) {
+                    EXPECT_FALSE(part->geometry().intersects(other->geometry()))
+                        << qPrintable(part->objectName()) << " " << qPrintable(other->objectName());
+                }
+            }
+        }
+    }
 }
 
 TEST(GiveHint, ShowsTheMeaningAndClosesOnContinuez)

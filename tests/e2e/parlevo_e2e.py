@@ -477,26 +477,105 @@ _OPENBOX_RC = f"""<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def start_window_manager(env, folder, log):
-    """Starts openbox with a private configuration (the panel margin) and returns its process once it
-    manages the screen (it has set the EWMH check window on the root)."""
-    config = os.path.join(folder, "openbox-rc.xml")
-    with open(config, "w") as f:
-        f.write(_OPENBOX_RC)
-    env = dict(env, XDG_CONFIG_HOME=os.path.join(folder, "config"))
-    proc = subprocess.Popen(["openbox", "--config-file", config], env=env, stdin=subprocess.DEVNULL,
-                            stdout=log, stderr=log, start_new_session=True, preexec_fn=_die_with_parent)
+# Xfce's panel, as xfwm4 sees it: a dock window along the top of the screen that reserves its strip
+# (a strut), so the work area and every maximised window start below it. A tiny X client of its own,
+# through libX11, because no packaged tool sets a strut.
+_PANEL_CLIENT = r"""
+import ctypes, signal, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XCreateSimpleWindow.restype = ctypes.c_ulong
+x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                              ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+x.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XFlush.argtypes = [ctypes.c_void_p]
+width, height = int(sys.argv[1]), int(sys.argv[2])
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("no display")
+panel = x.XCreateSimpleWindow(display, x.XDefaultRootWindow(display), 0, 0, width, height, 0, 0, 0x3C3C3C)
+def atom(name):
+    return x.XInternAtom(display, name.encode(), 0)
+def put(name, kind, values):
+    data = (ctypes.c_long * len(values))(*values)
+    x.XChangeProperty(display, panel, atom(name), atom(kind), 32, 0, data, len(values))
+put("_NET_WM_WINDOW_TYPE", "ATOM", [atom("_NET_WM_WINDOW_TYPE_DOCK")])
+put("_NET_WM_STRUT", "CARDINAL", [0, 0, height, 0])
+put("_NET_WM_STRUT_PARTIAL", "CARDINAL", [0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0])
+x.XMapWindow(display, panel)
+x.XFlush(display)
+signal.pause()
+"""
+
+WINDOW_MANAGERS = ("openbox", "xfwm4")
+
+
+def work_area(env):
+    """The window manager's work area (_NET_WORKAREA of the first desktop) as (x, y, width, height),
+    or None when no window manager has set one."""
+    out = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=env, capture_output=True, text=True).stdout
+    numbers = [int(n) for n in re.findall(r"\d+", out.partition("=")[2])]
+    return tuple(numbers[:4]) if len(numbers) >= 4 else None
+
+
+def _wait_until_managed(proc, env, name):
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
         check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
                                capture_output=True, text=True).stdout
         if "window id" in check:
-            return proc
+            return
         if proc.poll() is not None:
-            raise JourneyFailed(f"openbox ended at start (exit {proc.returncode})")
+            raise JourneyFailed(f"{name} ended at start (exit {proc.returncode})")
         time.sleep(POLL)
     stop(proc)
-    raise JourneyFailed("openbox did not take the screen")
+    raise JourneyFailed(f"{name} did not take the screen")
+
+
+def start_window_manager(env, folder, log, name="openbox", screen=(800, 600)):
+    """Starts the window manager `name` with the top of the screen kept free as under a panel, and
+    returns its processes once it manages the screen (it has set the EWMH check window on the root)
+    and the work area leaves the panel's strip out. openbox keeps the strip as a margin of its
+    configuration; under xfwm4 a dock window reserves it, as Xfce's panel does."""
+    env = dict(env, XDG_CONFIG_HOME=os.path.join(folder, "config"))
+    if name == "openbox":
+        config = os.path.join(folder, "openbox-rc.xml")
+        with open(config, "w") as f:
+            f.write(_OPENBOX_RC)
+        command = ["openbox", "--config-file", config]
+    elif name == "xfwm4":
+        command = ["xfwm4", "--compositor=off"]
+    else:
+        raise JourneyFailed(f"no window manager called {name!r}")
+    procs = [subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                              start_new_session=True, preexec_fn=_die_with_parent)]
+    try:
+        _wait_until_managed(procs[0], env, name)
+        if name == "xfwm4":
+            procs.append(subprocess.Popen(
+                [sys.executable, "-c", _PANEL_CLIENT, str(screen[0]), str(PANEL_HEIGHT)], env=env,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True,
+                preexec_fn=_die_with_parent))
+        wanted = (0, PANEL_HEIGHT, screen[0], screen[1] - PANEL_HEIGHT)
+        end = time.monotonic() + DEADLINE
+        while work_area(env) != wanted:
+            if any(p.poll() is not None for p in procs):
+                raise JourneyFailed(f"{name} or its panel ended at start")
+            if time.monotonic() > end:
+                raise JourneyFailed(f"the work area under {name} is {work_area(env)}, not {wanted}")
+            time.sleep(POLL)
+    except BaseException:
+        for p in procs:
+            stop(p)
+        raise
+    return procs
 
 
 def start_session_bus(env, log):
@@ -526,11 +605,13 @@ RESOLUTION_BOX = "Resolution!"
 class Session:
     """Xvfb + private D-Bus with the accessibility bus + the program in a fresh data folder."""
 
-    def __init__(self, program_dir, shots_dir, screen=(800, 600), wm=False):
+    def __init__(self, program_dir, shots_dir, screen=(800, 600), wm=None):
         self.screen = screen
-        self.wm = wm
-        self.window_manager = None
-        self.menus_seen = set()
+        # The window manager's name, or None for a bare display (True, as older callers say it: openbox).
+        self.wm = "openbox" if wm is True else (wm or None)
+        self.window_managers = []
+        self.resolution_box_met = False
+        self.placed_windows = set()
         self.program_dir = os.path.abspath(program_dir)
         self.shots_dir = os.path.abspath(shots_dir)
         self.root = tempfile.mkdtemp(prefix="parlevo-e2e-")
@@ -568,11 +649,6 @@ class Session:
         self.xvfb, self.display = start_xvfb(open(os.path.join(self.shots_dir, "xvfb.log"), "w"), self.screen)
         self.log(f"Xvfb {self.screen[0]}x{self.screen[1]} on {self.display}")
         self.map_accented_letters()
-        if self.wm:
-            self.window_manager = start_window_manager(
-                dict(os.environ, DISPLAY=self.display), self.root,
-                open(os.path.join(self.shots_dir, "openbox.log"), "w"))
-            self.log(f"openbox with a {PANEL_HEIGHT}-pixel panel margin")
 
     # French letters that get keys of their own (lower case, with the capital on shift).
     ACCENTED = "éèêëàâçùûüôîïœæöä"
@@ -607,6 +683,13 @@ class Session:
         self.pyatspi = pyatspi
         # The default answer time of 0.8 s is too short for a sanitizer build on a busy machine.
         Atspi.set_timeout(self.atspi_timeout_ms, 60000)
+        # The window manager comes once the session bus is there: xfwm4 reads its settings over it
+        # (and without one would start a bus of its own that outlives the journey).
+        if self.wm:
+            self.window_managers = start_window_manager(
+                self.env, self.root, open(os.path.join(self.shots_dir, f"{self.wm}.log"), "w"), self.wm,
+                self.screen)
+            self.log(f"{self.wm} with a {PANEL_HEIGHT}-pixel panel at the top")
 
     def start_program(self, files=None, args=(), env_extra=None):
         """Writes `files` ({name: text or bytes}) into the data folder, then starts the program
@@ -633,6 +716,8 @@ class Session:
                                         stdout=self.program_log, stderr=subprocess.STDOUT,
                                         start_new_session=True, preexec_fn=_die_with_parent)
         self.pid = self.program.pid
+        self.resolution_box_met = False
+        self.placed_windows = set()
         self.log(f"started {binary} (pid {self.pid}) in {self.data_dir}")
 
     # -- the accessibility tree
@@ -675,29 +760,63 @@ class Session:
                 shown = []
             raise JourneyFailed(f"{e}; windows shown: {', '.join(shown) or 'none'}") from None
         self.log(f"window {win.caption!r}")
+        self._check_inside_work_area(win)
         if win.caption == MAIN_MENU and win.role == "filler":
             self._meet_resolution_box(win)
         return win
 
+    def _check_inside_work_area(self, win):
+        """Under a window manager every window the program shows must lie whole inside the work area
+        (the screen less the panel), or part of it is out of reach. A window is checked when it is
+        first looked up; it may still be on its way to its place (a window is maximised after it
+        shows), so the check waits for it to settle there before failing."""
+        if not self.wm:
+            return
+        key = win.acc.path
+        if key in self.placed_windows:
+            return
+        area = work_area(self.env)
+        if area is None:
+            raise JourneyFailed(f"{self.wm} has set no work area")
+        ax, ay, aw, ah = area
+
+        def inside():
+            x, y, w, h = win.extents()
+            return w > 0 and h > 0 and x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
+
+        try:
+            self.wait_for(inside, f"{win.caption!r} inside the work area {area}", timeout=15)
+        except JourneyFailed:
+            raise JourneyFailed(f"{win.role} {win.caption!r} at {win.extents()} is not inside the work area "
+                                f"{area} of the {self.screen[0]}x{self.screen[1]} screen") from None
+        self.placed_windows.add(key)
+
     def _meet_resolution_box(self, menu):
-        """On a screen that is not 800 pixels wide every main menu, once it is up, tells the user so
+        """On a screen that is not 800 pixels wide the first main menu of a run, once it is up, says so
         in a box of its own: the box must be in front of the menu with the keyboard, and is answered
-        with OK as a user would. Each menu is met once, however often a journey looks it up."""
+        with OK as a user would. Later menus of the same run open without it."""
         if self.screen[0] == 800:
             return
-        key = menu.acc.path
-        if key in self.menus_seen:
+        if self.resolution_box_met:
+            # The box would open just after the menu shows: give it that moment before looking.
+            time.sleep(1.0)
+            if self.windows(RESOLUTION_BOX, "alert"):
+                raise JourneyFailed("a second \"Resolution!\" box in one run")
             return
         box = self.wait_for(lambda: (self.windows(RESOLUTION_BOX, "alert") or [None])[-1], "the \"Resolution!\" box")
         self.log("\"Resolution!\" box")
         if not menu.showing:
             raise JourneyFailed("the \"Resolution!\" box came before the main menu showed")
         self.wait_for(box.in_front, "the \"Resolution!\" box in front with the keyboard")
-        box.find("label", lambda text: "800 X 600" in text)
+        if self.screen[0] > 800:
+            # The program fits a larger screen: nobody is sent back to 800 x 600 any more.
+            box.find("label", lambda text: "fills" in text and "decrease" not in text)
+        else:
+            box.find("label", lambda text: "800 X 600" in text and "increase" in text)
         self.shot("resolution box")
         box.find("push button", "OK").press()
         box.closed()
-        self.menus_seen.add(key)
+        self.resolution_box_met = True
 
     def active_x_window(self):
         """The X window that has the keyboard: the window manager's active window, or without one the
@@ -853,7 +972,7 @@ class Session:
         return None
 
     def close(self):
-        for proc in (self.program, self.dbus, self.window_manager, self.xvfb):
+        for proc in (self.program, self.dbus, *self.window_managers, self.xvfb):
             if proc is not None:
                 stop(proc)
         reap_orphans()
@@ -946,11 +1065,12 @@ def run_journey(journey, files=None, args=(), start=True):
                         os.path.join(here, "..", "..", "build", "dev", "program")))
     parser.add_argument("--shots", default=None)
     parser.add_argument("--screen", default="800x600", help="the screen's size, WIDTHxHEIGHT")
-    parser.add_argument("--wm", action="store_true",
-                        help="run under a window manager (openbox) with a panel margin at the top")
+    parser.add_argument("--wm", nargs="?", const="openbox", default=None, choices=WINDOW_MANAGERS,
+                        help="run under a window manager (openbox when no name is given) with a panel at the top")
     options = parser.parse_args()
     screen = tuple(int(n) for n in options.screen.lower().split("x"))
-    suffix = f"_wm{screen[0]}" if options.wm else ("" if screen == (800, 600) else f"_{screen[0]}")
+    kind = {None: "", "openbox": "_wm"}.get(options.wm, f"_{options.wm}")
+    suffix = f"{kind}{screen[0]}" if options.wm else ("" if screen == (800, 600) else f"_{screen[0]}")
     shots = options.shots or os.path.join(tempfile.gettempdir(), "parlevo-e2e-shots", name + suffix)
 
     become_subreaper()

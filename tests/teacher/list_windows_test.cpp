@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QPointer>
+#include <QTest>
 #include <tuple>
 
 namespace {
@@ -434,4 +435,33 @@ TEST(CreateListWindows, ListNamedNoListsThenAnother)
     // The teacher can open it again: it is a list, not the mark of an empty file.
     auto* chooser = EditChooseList::showChooser();
     EXPECT_EQ(items(chooser, "TheLists"), QStringList({"Couleurs", "No Lists"}));
+}
+
+// A click on "Add to ..." puts the letter at the end of its box and hands the keyboard to that box:
+// the teacher types on there, and a Space goes into the text rather than pressing the button again.
+TEST(WordPairDialogs, AnAccentAddedByTheMouseLeavesTheKeyboardInItsBox)
+{
+    Doubles d;
+    auto* add = new AddWord(nullptr);
+    add->show();
+    QApplication::setActiveWindow(add);
+    type(add, "Text1", "s");
+    type(add, "Text2", "heart");
+    click(add, "Accent(21)");  // the preview shows the last tile, the ligature
+    const struct {
+        const char* button;
+        const char* box;
+        const char* typed;
+        QString after;
+    } cases[] = {{"AddToFrench", "Text1", "ur", QStringLiteral("s\u0153ur")},
+                 {"AddToEnglish", "Text2", " x", QStringLiteral("heart\u0153 x")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QTest::mouseClick(child<QPushButton>(add, c.button), Qt::LeftButton);
+        auto* box = child<QLineEdit>(add, c.box);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), c.after);
+    }
+    add->close();
 }

@@ -5,6 +5,7 @@
 #include "ui/clickable_label.h"
 #include "ui/close_aware_window.h"
 #include "ui/controls.h"
+#include "ui/window_style.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -104,6 +108,42 @@ TEST(ChoixMenu, PagePrincipaleShowsTheMainMenuAndClosesTheWindowOrDoesWhatTheWin
     addChoixMenu(new QMenuBar(&own), &own, [&asked] { ++asked; }).home->trigger();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(d.navigation.calls.size(), 1);
+}
+
+// Relative luminance contrast of two colours, 1 to 21 (4.5 is the least for ordinary text).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The games paint their windows navy, dark red or light: the menu's caption stays legible on each.
+TEST(ChoixMenu, TheCaptionReadsClearlyWhateverTheWindowsColour)
+{
+    Doubles d;
+    for (const quint32 colour : {0x00573D1Du, 0x0057351Du, 0x00C00000u, 0x00FF8080u, 0x00EEFAF1u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << colour);
+        QWidget window;
+        WindowStyle::setBackgroundColour(&window, colour);
+        auto* bar = new QMenuBar(&window);
+        const ChoixMenu choix = addChoixMenu(bar, &window);
+        window.resize(400, 300);
+        bar->setGeometry(0, 0, 400, bar->sizeHint().height());
+        window.show();
+        const QImage picture = bar->grab().toImage();
+        const QRect item = bar->actionGeometry(choix.menu->menuAction());
+        ASSERT_FALSE(item.isEmpty());
+        const QColor background = picture.pixelColor(item.topLeft() + QPoint(1, 1));
+        double best = 1;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.left(); x <= item.right(); ++x)
+                best = std::max(best, contrast(background, picture.pixelColor(x, y)));
+        EXPECT_GE(best, 4.5);
+    }
 }
 
 TEST(CloseAwareWindow, OnlyTheCloseBoxCountsAsTheUsersClose)

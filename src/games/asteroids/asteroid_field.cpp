@@ -52,6 +52,8 @@ void AsteroidField::PlaceRock(int k, int gameSpeed)
 
 int AsteroidField::rockLeft(int k) const { return AsteroidRules::RoundToEven(playWidth / 20.0 * (k - 1)); }
 
+double AsteroidField::columnCentre(int k) const { return rockLeft(k) + rocks_[k - 1]->Width() / 2.0; }
+
 void AsteroidField::fitTo(int width, int height)
 {
     const double fall = playHeight > 0 ? static_cast<double>(height) / playHeight : 1.0;

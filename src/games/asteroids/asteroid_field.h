@@ -40,6 +40,8 @@ public:
     void redraw(mGDI::HDC window);
 
     cSprite& rock(int k) { return *rocks_[k - 1]; }  // k = 1..20
+    // The middle of rock k's column in pixels: its letter rides there, whatever the play width.
+    double columnCentre(int k) const;
     cSprite& ship() { return ship_; }
     cBitmap& stage() { return stage_; }
     cTile& backdrop() { return backdrop_; }

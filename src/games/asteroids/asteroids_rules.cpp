@@ -98,7 +98,8 @@ std::int32_t WordScore(int wordLength, int gameSpeed, bool showEnglish, double l
     std::int32_t score = wordLength * 500 * gameSpeed;
     if (!showEnglish)
         score *= 10;
-    return score - RoundToEven(lettersTopTwips - 0.3 * windowHeightTwips);
+    // A word cleared late scores less, but a win is never announced as a loss of points.
+    return std::max<std::int32_t>(0, score - RoundToEven(lettersTopTwips - 0.3 * windowHeightTwips));
 }
 
 int Bullets::fire(int inColumn, int fromY)

@@ -37,7 +37,7 @@ int LetterColumn(const std::array<int, RowLength>& left, const std::array<int, R
 int MoveShip(int x, bool leftDown, bool rightDown, int playWidth, int shipWidth);
 
 // The round's score: 500 a letter times the speed, ten times that with the English hidden, less how
-// far the letters fell below 30 % of the window (tops in twips).
+// far the letters fell below 30 % of the window (tops in twips), and never below 0.
 std::int32_t WordScore(int wordLength, int gameSpeed, bool showEnglish, double lettersTopTwips,
                        double windowHeightTwips);
 

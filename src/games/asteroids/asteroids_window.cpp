@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 using AsteroidRules::RowLength;
 
@@ -205,10 +206,18 @@ void RockCrusher::layOut()
     // message wraps instead of running under "Quitter" and "Encore".
     const double defLeft = std::max(kDefLeftTwips, kButtonWidthTwips + 120);
     WindowStyle::setTwipsGeometry(defLabel_, defLeft, 1.5 * kDefHeightTwips, w - 2 * defLeft, kDefHeightTwips);
-    const double boxWidth = (w - 200) / 20;
-    const double left0 = w / 2 - 10 * boxWidth;
-    for (int i = 0; i < RowLength; ++i)
-        WindowStyle::setTwipsGeometry(letterBoxes_[i], left0 + i * boxWidth, 0.3 * h, boxWidth, kBoxHeightTwips);
+    // Each letter is centred on its rock, a column wide (so a shot counts for the letter on the rock it
+    // hits), and narrower only where its rock overhangs the window's edge.
+    const int boxHeight = pixelsOf(kBoxHeightTwips);
+    const int top = Twips::toPixels(0.3 * h);
+    const double column = width() / static_cast<double>(RowLength);
+    for (int i = 0; i < RowLength; ++i) {
+        const double centre = field_.columnCentre(i + 1);
+        const double half = std::min({column / 2, centre, width() - centre});
+        const int left = static_cast<int>(std::lround(centre - half));
+        const int right = static_cast<int>(std::lround(centre + half));
+        letterBoxes_[i]->setGeometry(left, top, right - left, boxHeight);
+    }
 }
 
 void RockCrusher::copyStageToWindow()
@@ -221,8 +230,10 @@ void RockCrusher::MainTick()
 {
     if (HaltLoop || !screen_)
         return;
-    const bool left = heldKeys_.contains(Qt::Key_Left);
-    const bool right = heldKeys_.contains(Qt::Key_Right);
+    // A key pressed and let go between two ticks still moves the ship one step.
+    const bool left = heldKeys_.contains(Qt::Key_Left) || tappedKeys_.contains(Qt::Key_Left);
+    const bool right = heldKeys_.contains(Qt::Key_Right) || tappedKeys_.contains(Qt::Key_Right);
+    tappedKeys_.clear();
     if (field_.frame(screen_.get(), left, right)) {
         ShipCrash();
         return;
@@ -321,16 +332,17 @@ void RockCrusher::LetterCleared()
 void RockCrusher::showWord()
 {
     const QString word = appState().list.CurrentFrench.toUpper();
-    const double boxWidth = Twips::fromPixels(letterBoxes_[0]->width());
-    const double left0 = (Twips::fromPixels(width()) - boxWidth * word.length()) / 2;
-    const double top = 0.3 * Twips::fromPixels(height());
+    const double boxWidth = width() / static_cast<double>(RowLength);
+    const double left0 = (width() - boxWidth * word.length()) / 2;
+    const int top = Twips::toPixels(0.3 * Twips::fromPixels(height()));
     for (QLabel* box : letterBoxes_)
         box->hide();
     for (int i = 0; i < word.length() && i < RowLength; ++i) {
         QLabel* box = letterBoxes_[i];
         box->setText(word.mid(i, 1));
         box->setAccessibleName(word.mid(i, 1));
-        box->move(Twips::point(left0 + i * boxWidth, top));
+        const int left = static_cast<int>(std::lround(left0 + i * boxWidth));
+        box->setGeometry(left, top, static_cast<int>(std::lround(left0 + (i + 1) * boxWidth)) - left, box->height());
         box->show();
     }
 }
@@ -518,6 +530,7 @@ void RockCrusher::resizeEvent(QResizeEvent* event)
 void RockCrusher::focusOutEvent(QFocusEvent* event)
 {
     heldKeys_.clear();
+    tappedKeys_.clear();
     QWidget::focusOutEvent(event);
 }
 
@@ -532,8 +545,10 @@ void RockCrusher::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && !field_.shipHit)
         fireRequest_ = true;
-    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && !event->isAutoRepeat())
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && !event->isAutoRepeat()) {
         heldKeys_.insert(event->key());
+        tappedKeys_.insert(event->key());
+    }
 }
 
 void RockCrusher::keyReleaseEvent(QKeyEvent* event)

@@ -104,6 +104,7 @@ private:
     QString letterRow_;
     AsteroidRules::Bullets bullets_;
     QSet<int> heldKeys_;
+    QSet<int> tappedKeys_;  // arrow keys pressed since the last tick, held or not
     int shotLetter_ = 0;
     bool fireRequest_ = false;
     bool gameWon_ = false;

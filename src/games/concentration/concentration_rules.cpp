@@ -13,8 +13,12 @@ int evenSkill(int value) { return value - (value % 2 + 2) % 2; }
 
 std::array<QRectF, Slots> slotLayout(double width, double height, int cardCount)
 {
-    const double w = width / 7;
-    const double h = 0.6 * w;
+    // Cards are as wide as a seventh of the window, unless the four rows would then reach the bottom
+    // fifth, where the feedback button and the counters sit: on a wide screen the height decides.
+    constexpr int Rows = Slots / PerRow;
+    const double tallest = (0.6 * height - Rows * Gap) / Rows;
+    const double h = std::min(0.6 * (width / 7), tallest);
+    const double w = h / 0.6;
     const double rowLeft = width / 2 - (PerRow * w + 4 * Gap) / 2;
     const int lastRow = (std::clamp(cardCount, 1, Slots) - 1) / PerRow;
     const int inLastRow = cardCount - lastRow * PerRow;

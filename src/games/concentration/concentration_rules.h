@@ -24,7 +24,8 @@ int evenSkill(int value);
 
 // The 20 slots of a window of `width` x `height` twips: rows of five under the top fifth of the
 // window, all starting at slot 0's left edge except a partly filled last row of `cardCount`, which is
-// centred. Slots from `cardCount` on are laid out as if their rows were full.
+// centred. Slots from `cardCount` on are laid out as if their rows were full. The last row ends a gap
+// above the window's bottom fifth, whatever the window's shape.
 std::array<QRectF, Slots> slotLayout(double width, double height, int cardCount);
 
 std::int32_t score(int cardCount, int tries, int seconds);

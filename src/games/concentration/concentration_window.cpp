@@ -56,7 +56,6 @@ Concentration::Concentration(QWidget* parent) : CloseAwareWindow(parent)
 
     menu_ = new QMenuBar(this);
     menu_->setObjectName(QStringLiteral("MenuBar"));
-    menu_->setStyleSheet(QStringLiteral("QMenuBar { background: #F1FAEE; color: #1D3557; }"));
     addChoixMenu(menu_, this, [this] {
         Services::navigation().showMainMenu();
         closeFromCode();

@@ -118,7 +118,6 @@ LetterFall::LetterFall(QWidget* parent) : QWidget(parent)
     QPointer<LetterFall> self = this;
     HighScoreForm::setOkAction(QStringLiteral("Letter Drop"), [self] { YouWin2::showWin(self); });
 
-    resize(WindowStyle::screenSize());
     layoutField();
     state.scores.Score = 0;
     scoreLabel_->setText(LetterDropGame::firstScoreText());

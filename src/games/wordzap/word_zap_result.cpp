@@ -31,8 +31,11 @@ ZapDone* ZapDone::showDone(QWidget* game)
     done->show();
     done->raise();
     done->activateWindow();
-    // Initials left empty are kept as dashes in this game's table.
-    Services::navigation().insertHighScore(appState().scores.FinalScore, QStringLiteral("You placed number "), QStringLiteral("-----"));
+    // Initials left empty are kept as dashes in this game's table. A minute without a single point is
+    // no top score, even in a table with empty places.
+    if (appState().scores.FinalScore > 0)
+        Services::navigation().insertHighScore(appState().scores.FinalScore, QStringLiteral("You placed number "),
+                                               QStringLiteral("-----"));
     return done;
 }
 

@@ -4,7 +4,9 @@
 #include "data/high_scores.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -83,6 +85,54 @@ QPointF WordZapGame::targetCorner(int layout, int target, double screenWidth)
     if (corner.x() == kMiddle)
         corner.setX(screenWidth / 2);
     return corner;
+}
+
+std::array<QRectF, WordZapGame::Targets> WordZapGame::spreadTargets(int layout,
+                                                                    const std::array<QSizeF, Targets>& backdrops,
+                                                                    const QRectF& area)
+{
+    // The layouts were drawn for an 800-pixel window, in the band their corners span there: each
+    // corner keeps its share of that band, taken over the whole area (the middle column stays in the
+    // middle).
+    constexpr double designLeft = 720, designRight = 5640, designTop = 960, designBottom = 4320;
+    constexpr double gap = 60;  // kept free between two backdrops
+    constexpr double step = 60;
+    std::array<QRectF, Targets> placed;
+    for (int k = 0; k < Targets; ++k) {
+        const QSizeF size = backdrops.at(k);
+        const QPointF corner = kLayouts.at(layout - 1).at(k);
+        const double across = corner.x() == kMiddle
+                                  ? 0.5
+                                  : std::clamp((corner.x() - designLeft) / (designRight - designLeft), 0.0, 1.0);
+        const double down = std::clamp((corner.y() - designTop) / (designBottom - designTop), 0.0, 1.0);
+        const double roomX = std::max(0.0, area.width() - size.width());
+        const double roomY = std::max(0.0, area.height() - size.height());
+        const QPointF wanted(area.left() + across * roomX, area.top() + down * roomY);
+
+        const auto clear = [&](const QPointF& at) {
+            const QRectF r = QRectF(at, size).adjusted(-gap, -gap, gap, gap);
+            for (int j = 0; j < k; ++j) {
+                if (r.intersects(placed.at(j)))
+                    return false;
+            }
+            return true;
+        };
+        QPointF best = wanted;
+        if (!clear(wanted)) {
+            double bestDistance = -1;
+            for (double y = area.top(); y <= area.top() + roomY; y += step) {
+                for (double x = area.left(); x <= area.left() + roomX; x += step) {
+                    const double distance = std::pow(x - wanted.x(), 2) + std::pow(y - wanted.y(), 2);
+                    if ((bestDistance < 0 || distance < bestDistance) && clear({x, y})) {
+                        best = {x, y};
+                        bestDistance = distance;
+                    }
+                }
+            }
+        }
+        placed.at(k) = QRectF(best, size);
+    }
+    return placed;
 }
 
 void WordZapGame::startTurn()

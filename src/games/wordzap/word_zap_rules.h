@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 struct AnswerChoices;
 struct LoadedList;
@@ -32,6 +36,15 @@ public:
     // One of the five layouts, drawn afresh each turn, and the top-left corner of a target in it.
     static int chooseLayout();
     static QPointF targetCorner(int layout, int target, double screenWidth);
+    // The backdrop behind a target reaches this far left of and above the target's word (twips).
+    static constexpr double BackdropLeft = 350;
+    static constexpr double BackdropTop = 150;
+    // Where the backdrops of the five targets stand in the play area `area`, given their sizes (all in
+    // twips): the layout's shape spread over the whole area, at any screen size, each backdrop inside
+    // the area and clear of the others (a target that would touch one before it moves to the nearest
+    // free place). A target's word stands BackdropLeft, BackdropTop inside its backdrop.
+    static std::array<QRectF, Targets> spreadTargets(int layout, const std::array<QSizeF, Targets>& backdrops,
+                                                     const QRectF& area);
 
     // The vanishing clock: the targets vanish in order, each three ticks after the one before, and
     // the turn is lost with the fifth.

@@ -147,7 +147,6 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     gameClock_ = new Timer(this, 1000, false);
     connect(gameClock_, &Timer::timeout, this, &Zap::secondTick);
 
-    resize(WindowStyle::screenSize());
     layoutField();
 
     game_ = std::make_unique<WordZapGame>(state.list, state.choices);
@@ -189,6 +188,8 @@ void Zap::layoutField()
     scoreLabel_->setGeometry(Twips::rect(240, 120, 3600, 450));
     const double timerWidth = 2400;
     timerLabel_->setGeometry(Twips::rect(w - 240 - timerWidth, 120, timerWidth, 450));
+    // The window manager gives the window its size after it shows: the turn under way follows it.
+    arrangeTargets();
     if (PictureScale::logicalSize(burst_) != field_->size())
         burst_ = PictureScale::canvas(field_->size(), devicePixelRatioF());
 }
@@ -213,25 +214,43 @@ void Zap::startTurn()
     ready_->show();
     ready_->raise();
     ready_->setFocus(Qt::OtherFocusReason);
+    awaitingReady_ = true;
 }
 
 void Zap::placeTargets()
 {
-    const int layout = WordZapGame::chooseLayout();
+    layout_ = WordZapGame::chooseLayout();
+    arrangeTargets();
+}
+
+void Zap::arrangeTargets()
+{
+    if (layout_ == 0)
+        return;
+    // The targets share the field between the score and clock above and the English word below.
     const double w = Twips::fromPixels(field_->width());
+    const double top = Twips::fromPixels(std::max(scoreLabel_->geometry().bottom(), timerLabel_->geometry().bottom())) + 120;
+    const double bottom = Twips::fromPixels(frame_->y()) - 120;
+    const QRectF area(240, top, w - 480, bottom - top);
+    std::array<QSizeF, WordZapGame::Targets> sizes;
     for (int k = 0; k < WordZapGame::Targets; ++k) {
-        const QPointF corner = WordZapGame::targetCorner(layout, k, w);
-        targets_[k]->move(Twips::point(corner.x(), corner.y()));
         backdrops_[k]->resize(2 * targets_[k]->width(), Twips::toPixels(kBackdropHeight));
+        sizes[k] = QSizeF(Twips::fromPixels(backdrops_[k]->width()), Twips::fromPixels(backdrops_[k]->height()));
+    }
+    const auto places = WordZapGame::spreadTargets(layout_, sizes, area);
+    for (int k = 0; k < WordZapGame::Targets; ++k) {
+        backdrops_[k]->move(Twips::point(places[k].left(), places[k].top()));
+        const QPointF corner = places[k].topLeft() + QPointF(WordZapGame::BackdropLeft, WordZapGame::BackdropTop);
+        targets_[k]->move(Twips::point(corner.x(), corner.y()));
     }
 }
 
 void Zap::readyClicked()
 {
     if (firstTurn_) {
-        // The minute starts with the first turn and then runs on through results and prompts. It is
-        // started here once only: setting its interval again at each turn would restart the second
-        // under way, and a quick player would see the clock stand still.
+        // The minute starts with the first turn and then runs on (it does not count while a turn waits
+        // for its click). It is started here once only: setting its interval again at each turn would
+        // restart the second under way, and a quick player would see the clock stand still.
         firstTurn_ = false;
         gameClock_->start();
     }
@@ -240,9 +259,8 @@ void Zap::readyClicked()
     ready_->hide();
     vanishClock_->setInterval(appState().wordZap.GameSpeed);
     vanishClock_->start();
+    awaitingReady_ = false;
     for (int k = 0; k < WordZapGame::Targets; ++k) {
-        const QPoint corner = targets_[k]->pos();
-        backdrops_[k]->move(corner - Twips::point(350, 150));
         backdrops_[k]->show();
         targets_[k]->show();
         targets_[k]->raise();
@@ -351,6 +369,11 @@ void Zap::flashTick()
 
 void Zap::secondTick()
 {
+    // The minute is the player's time at the targets: a second that ends while "Cliquez ici pour
+    // continuer" waits is not counted. (The clock itself runs on, so that a quick player's turns never
+    // restart the second under way.)
+    if (awaitingReady_)
+        return;
     const bool over = game_->secondPassed();
     timerLabel_->setText(game_->timeText());
     if (over)

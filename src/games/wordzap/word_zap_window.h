@@ -35,7 +35,8 @@ protected:
 private:
     void layoutField();
     void startTurn();
-    void placeTargets();
+    void placeTargets();    // draws the turn's layout and arranges the targets by it
+    void arrangeTargets();  // the targets (and their backdrops) where the layout puts them in the field now
     void readyClicked();
     void backgroundClicked();
     void targetPressed(int k);
@@ -68,6 +69,8 @@ private:
     Timer* gameClock_;
     std::unique_ptr<WordZapGame> game_;
     bool firstTurn_ = true;
+    int layout_ = 0;
+    bool awaitingReady_ = false;  // "Cliquez ici pour continuer" waits for its click  // the turn's target layout, 0 before the first turn
     bool missed_ = false;
     bool doubleClickRelease_ = false;  // the button's release ends a double click, not a click of its own
     bool resultCyan_ = true;

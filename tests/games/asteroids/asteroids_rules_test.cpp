@@ -104,7 +104,9 @@ TEST(Score, LengthSpeedEnglishAndFallPenalty)
     for (const Case& c : {Case{5, 1, true, 2700, 9000, 2500}, Case{5, 1, true, 3700, 9000, 1500},
                           Case{5, 1, false, 3700, 9000, 24000}, Case{5, 7, true, 2700, 9000, 17500},
                           Case{5, 7, false, 2700, 9000, 175000}, Case{5, 1, true, 1700, 9000, 3500},
-                          Case{1, 1, true, 8000, 9000, -4800}, Case{4, 1, true, 2700.5, 9000, 2000}}) {
+                          Case{4, 1, true, 2700.5, 9000, 2000},
+                          // letters that fell further than the word is worth: a win never costs points
+                          Case{1, 1, true, 8000, 9000, 0}, Case{2, 1, true, 3700, 9000, 0}}) {
         EXPECT_EQ(WordScore(c.length, c.speed, c.english, c.top, c.height), c.score) << c.top;
     }
 }

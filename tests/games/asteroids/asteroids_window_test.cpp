@@ -1,11 +1,13 @@
 #include "asteroid_fixture.h"
 #include "games/asteroids/asteroids_window.h"
 #include "platform/timer.h"
+#include "support/window_sizes.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,22 @@ TEST_F(RockCrusherTest, ShootingALetterTheWordNeedsLoses)
     EXPECT_EQ(game->field().ship().Cell(), 1);
     EXPECT_EQ(def()->text(), QStringLiteral("cat"));
     EXPECT_EQ(shownWord(), QStringLiteral("AAAAAAAAAAAAAAAACHAT"));
+
+    // Nothing of the wrecked ship is left along the bottom, on the screen or on the stage: only the
+    // new ship, whole, in the middle.
+    for (int t = 0; t < 3; ++t)
+        game->mainTimer()->trigger();
+    const cSprite& ship = game->field().ship();
+    EXPECT_EQ(mGDI::GetPixel(game->hdc(), ship.X() + 20, ship.Y() + 15), 0x804020u);
+    for (mGDI::HDC surface : {game->hdc(), game->field().stage().hdc()}) {
+        int wreck = 0;
+        for (int y = game->height() - 30; y < game->height(); ++y)
+            for (int x = 0; x < game->width(); ++x) {
+                const auto pixel = mGDI::GetPixel(surface, x, y);
+                wreck += pixel == 0x884020u || pixel == 0x904020u;
+            }
+        EXPECT_EQ(wreck, 0);
+    }
 }
 
 TEST_F(RockCrusherTest, TheRocksReachingTheShipLose)
@@ -206,6 +224,12 @@ TEST_F(RockCrusherTest, HeldArrowKeysMoveTheShipOnEachTick)
     QTest::keyRelease(game, Qt::Key_Right);
     game->mainTimer()->trigger();
     EXPECT_EQ(game->field().ship().X(), x - 15);
+
+    // A quick tap, pressed and let go between two ticks, is one step.
+    QTest::keyClick(game, Qt::Key_Right);
+    game->mainTimer()->trigger();
+    game->mainTimer()->trigger();
+    EXPECT_EQ(game->field().ship().X(), x);
 }
 
 TEST_F(RockCrusherTest, ArrowKeysHeldWhenAnotherWindowTakesTheKeyboardAreLetGo)
@@ -284,6 +308,39 @@ TEST_F(RockCrusherTest, ALostRoundKeepsTheWreckThroughAResize)
         const cSprite& ship = game->field().ship();
         EXPECT_EQ(mGDI::GetPixel(game->hdc(), ship.X() + 20, ship.Y() + 15), 0x904020u);  // the wreck, cell 3
         EXPECT_EQ(sprayDots(), 100);
+    }
+}
+
+// A shot counts for the letter whose box it flies up in, so each letter must ride on its own rock:
+// on an 800-pixel screen and on wide ones alike.
+TEST_F(RockCrusherTest, EveryLetterRidesCentredOnItsRockAtEveryScreenSize)
+{
+    start();
+    std::vector<QSize> sizes(MaximisedSizes.begin(), MaximisedSizes.end());
+    sizes.push_back(QSize(700, 450));  // narrower than twenty rocks side by side
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ASSERT_TRUE(giveSize(game, size));
+        for (int t = 0; t < 8; ++t)
+            game->mainTimer()->trigger();
+        for (int i = 0; i < 20; ++i) {
+            const cSprite& rock = game->field().rock(i + 1);
+            const QRect box = game->letterBox(i)->geometry();
+            EXPECT_NEAR(box.left() + box.width() / 2.0, rock.X() + rock.Width() / 2.0, 1.0) << "letter " << i;
+            EXPECT_EQ(box.bottom() + 1, rock.Y()) << "letter " << i;
+            EXPECT_GE(box.left(), 0) << "letter " << i;
+            EXPECT_LE(box.right(), size.width() - 1) << "letter " << i;
+        }
+        // A bullet fired from the middle of a rock flies up in that rock's letter.
+        for (int k : {1, 7, 14, 20}) {
+            const cSprite& rock = game->field().rock(k);
+            std::array<int, 20> left{}, right{};
+            for (int i = 0; i < 20; ++i) {
+                left[i] = game->letterBox(i)->x();
+                right[i] = left[i] + game->letterBox(i)->width();
+            }
+            EXPECT_EQ(AsteroidRules::LetterColumn(left, right, rock.X() + rock.Width() / 2), k - 1) << "rock " << k;
+        }
     }
 }
 

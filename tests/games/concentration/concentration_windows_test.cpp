@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "support/doubles.h"
 #include "support/controls.h"
+#include "support/window_sizes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QAction>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,3 +249,29 @@ TEST_F(ConcentrationWindowTest, ListOfSevenPairsIsExplainedAndLeadsToTheMainMenu
 }
 
 } // namespace
+
+// The window as a window manager maximises it: the whole screen without a bare display, or the
+// screen less a panel and the title bar on a school desktop, wide screens included.
+TEST_F(ConcentrationWindowTest, TheFeedbackButtonAndTheCountersKeepClearOfTheCardsAtEveryScreenSize)
+{
+    // Every slot is laid out, dealt or not: the four rows are where a twenty-card game puts them.
+    scriptFourCardDeal();
+    Concentration* window = Concentration::openGame();
+    ASSERT_NE(window, nullptr);
+    std::vector<QSize> sizes(MaximisedSizes.begin(), MaximisedSizes.end());
+    sizes.push_back(QSize(1024, 1220));  // a screen turned upright
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ASSERT_TRUE(giveSize(window, size));
+        const QWidget* board = feedback(window)->parentWidget();
+        for (const char* name : {"FeedbackButton", "Tries", "TimeLabel"}) {
+            const QRect control = child(window, QString::fromLatin1(name))->geometry();
+            EXPECT_TRUE(board->rect().contains(control)) << name;
+            for (int s = 0; s < 20; ++s)
+                EXPECT_FALSE(control.intersects(child(window, QStringLiteral("Card(%1)").arg(s))->geometry()))
+                    << name << " covers card " << s;
+        }
+        EXPECT_TRUE(board->rect().contains(child(window, QStringLiteral("Card(0)"))->geometry()));
+        EXPECT_TRUE(board->rect().contains(child(window, QStringLiteral("Card(19)"))->geometry()));
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 void loadWords(const QStringList& french)
@@ -160,6 +162,45 @@ TEST(WordZapLayouts, CornersOfTheFiveLayouts)
     d.random.push(ScriptedRandom::pick(4, 5));
     EXPECT_EQ(WordZapGame::chooseLayout(), 4);
     EXPECT_EQ(d.random.reseeds, 1);
+}
+
+// The play areas of a maximised window (twips, between the score line and the English word) on an
+// 800 x 600 screen and on school desktops of 1366 x 768 and 1920 x 1080; every layout with short
+// words, with long ones, and with a mix.
+TEST(WordZapLayouts, TargetsSpreadOverTheWholeAreaInsideItAndApart)
+{
+    const QRectF areas[] = {QRectF(240, 690, 11520, 5600), QRectF(240, 690, 19970, 6300),
+                            QRectF(240, 690, 28320, 9500)};
+    const std::array<QSizeF, 5> wordSets[] = {
+        {QSizeF(1500, 795), QSizeF(1500, 795), QSizeF(1500, 795), QSizeF(1500, 795), QSizeF(1500, 795)},
+        {QSizeF(4500, 795), QSizeF(4500, 795), QSizeF(4500, 795), QSizeF(4500, 795), QSizeF(4500, 795)},
+        {QSizeF(4500, 795), QSizeF(900, 795), QSizeF(3000, 795), QSizeF(4500, 795), QSizeF(2000, 795)},
+    };
+    for (const QRectF& area : areas) {
+        double widest = 0;
+        for (int layout = 1; layout <= 5; ++layout) {
+            for (const auto& sizes : wordSets) {
+                SCOPED_TRACE(testing::Message() << "area " << area.width() << " wide, layout " << layout
+                                                << ", first word " << sizes[0].width());
+                const auto places = WordZapGame::spreadTargets(layout, sizes, area);
+                double right = 0, bottom = 0;
+                for (int k = 0; k < 5; ++k) {
+                    EXPECT_EQ(places[k].size(), sizes[k]) << k;
+                    EXPECT_TRUE(area.contains(places[k])) << k;
+                    for (int j = 0; j < k; ++j)
+                        EXPECT_FALSE(places[k].intersects(places[j])) << j << " and " << k;
+                    right = std::max(right, places[k].right());
+                    bottom = std::max(bottom, places[k].bottom());
+                }
+                // Not crowded into the top left corner: each layout reaches past the middle and far
+                // down the area, and the widest ones to its right quarter.
+                EXPECT_GT(right, area.center().x());
+                EXPECT_GT(bottom, area.top() + 0.75 * area.height());
+                widest = std::max(widest, right);
+            }
+        }
+        EXPECT_GT(widest, area.left() + 0.75 * area.width()) << area.width();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "games/wordzap/word_zap_options.h"
 #include "platform/timer.h"
 #include "support/doubles.h"
+#include "support/window_sizes.h"
 #include "support/controls.h"
 
 #include <QElapsedTimer>
@@ -177,14 +178,9 @@ TEST_F(ZapFixture, TurnHitThenTurnLostThenTimeUp)
     EXPECT_TRUE(d.sound.calls.contains(QStringLiteral("effect glasbk.wav")));
     EXPECT_TRUE(d.sound.calls.contains(QStringLiteral("effect whew.wav")));
 
-    // 0 places first in a fresh table; initials left empty are kept as dashes.
-    ASSERT_EQ(d.prompts.shown.size(), 2u);
-    EXPECT_EQ(d.prompts.shown[1].text, "You placed number 1 in the high score records! Enter your initials.");
-    EXPECT_EQ(HighScoreFile::read(d.dataFolder(), 6).name(1), "---");
-    EXPECT_EQ(HighScoreFile::read(d.dataFolder(), 6).score(1), " 0     ");
-    auto* table = findWindow<HighScoreForm>();
-    ASSERT_NE(table, nullptr);
-    QTest::mouseClick(child(table, "OK"), Qt::LeftButton);
+    // A minute that scored nothing is no top score, even in a table with empty places.
+    EXPECT_EQ(d.prompts.shown.size(), 1u);
+    EXPECT_FALSE(d.navigation.calls.contains(QStringLiteral("score 0")));
     EXPECT_EQ(findWindow<HighScoreForm>(), nullptr);
 
     QTest::mouseClick(child(done, "Command1"), Qt::LeftButton);
@@ -220,6 +216,67 @@ TEST_F(ZapFixture, TheMinuteRunsOnThroughEveryReadyClick)
     QTest::qWait(static_cast<int>(std::max<qint64>(1, 1400 - sinceStart.elapsed())));
     EXPECT_NE(text(zap, "TimerLabel"), "Time:   60");
     closeAllWindows();
+}
+
+TEST_F(ZapFixture, TheMinuteDoesNotCountWhileATurnWaitsForItsClick)
+{
+    d.random.push(0.0);
+    d.random.push(0.5);
+    Zap* zap = Zap::showGame();
+    QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
+    zap->gameClock()->trigger();
+    EXPECT_EQ(text(zap, "TimerLabel"), "Temps:   59");
+    QTest::mousePress(child(zap, "Target(2)"), Qt::LeftButton);
+    zap->gameClock()->trigger();  // the result of the shot is still play time
+    EXPECT_EQ(text(zap, "TimerLabel"), "Temps:   58");
+    QTest::mouseClick(child(zap, "LoseLabel"), Qt::LeftButton);
+    ASSERT_TRUE(child(zap, "ReadyLabel")->isVisible());
+    for (int second = 0; second < 5; ++second)
+        zap->gameClock()->trigger();
+    EXPECT_EQ(text(zap, "TimerLabel"), "Temps:   58");
+    QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
+    zap->gameClock()->trigger();
+    EXPECT_EQ(text(zap, "TimerLabel"), "Temps:   57");
+}
+
+TEST_F(ZapFixture, APositiveScoreIsOfferedToTheTable)
+{
+    d.navigation.scoreAnswer = false;
+    d.random.push(0.0);
+    d.random.push(0.5);
+    Zap* zap = Zap::showGame();
+    appState().scores.FinalScore = 50;
+    ZapDone::showDone(zap);
+    EXPECT_TRUE(d.navigation.calls.contains(QStringLiteral("score 50")));
+}
+
+// At every screen size the five words stand apart inside the field, clear of the score, the clock
+// and the English word, and the turn under way follows the size the window manager gives.
+TEST_F(ZapFixture, TheTargetsStandApartInTheWholeFieldAtEveryScreenSize)
+{
+    d.random.push(0.0);
+    d.random.push(0.5);
+    Zap* zap = Zap::showGame();
+    QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
+    for (const QSize size : MaximisedSizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ASSERT_TRUE(giveSize(zap, size));
+        const QWidget* field = child(zap, "Field");
+        int right = 0;
+        for (int k = 0; k < 5; ++k) {
+            const QRect backdrop = child(zap, qPrintable(QStringLiteral("BackShape1(%1)").arg(k)))->geometry();
+            const QRect word = child(zap, qPrintable(QStringLiteral("Target(%1)").arg(k)))->geometry();
+            EXPECT_TRUE(field->rect().contains(backdrop)) << k;
+            EXPECT_TRUE(backdrop.contains(word.topLeft())) << k;
+            for (const char* other : {"ScoreLabel", "TimerLabel", "Frame1"})
+                EXPECT_FALSE(backdrop.intersects(child(zap, other)->geometry())) << k << " " << other;
+            for (int j = 0; j < k; ++j)
+                EXPECT_FALSE(backdrop.intersects(child(zap, qPrintable(QStringLiteral("BackShape1(%1)").arg(j)))->geometry()))
+                    << j << " and " << k;
+            right = std::max(right, backdrop.right());
+        }
+        EXPECT_GT(right, field->width() / 2);
+    }
 }
 
 TEST_F(ZapFixture, OnlyTheFieldItselfTakesAShotAtTheBackground)
