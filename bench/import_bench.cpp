@@ -1,5 +1,6 @@
 // Importing a word list file beside reading the same file's lines with QFile::readLine (the least any
-// reader of the file costs): a 10,000-row CSV made here, and the largest French KVTML file of the
+// reader of the file costs): a 10,000-row CSV made here, a flash-card app's export of as many cards in
+// HTML, and the largest French KVTML file of the
 // system's KDE education data when it is installed. The import is what happens before anything is
 // written: the file read, decoded and parsed, the pairs checked against the list file and the new
 // block made. "ratio" is import time over line-reading time, both measured in the same iteration;
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -35,6 +37,23 @@ QString makeCsv(const QTemporaryDir& folder)
             text += "le mot fran\xC3\xA7"
                     "ais " +
                     n + ";the English word " + n + "\r\n";
+    }
+    file.write(text);
+    return path;
+}
+
+// A flash-card app's plain-text export of as many cards, every field in HTML.
+QString makeNotesExport(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("notes.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    QByteArray text = "#separator:tab\n#html:true\n#tags column:3\n";
+    for (int row = 0; row < kRows; ++row) {
+        const QByteArray n = QByteArray::number(row);
+        text += "<b>le</b> mot " + n + "<br>\t\"<span style=\"\"color: rgb(0, 0, 0);\"\">the&nbsp;word " + n +
+                "</span>\"\tvocabulaire\n";
     }
     file.write(text);
     return path;
@@ -108,9 +127,17 @@ void ImportAgainstReadingLines(benchmark::State& state, const QString& path, qsi
 void Csv10000Rows(benchmark::State& state)
 {
     const QTemporaryDir folder;
-    ImportAgainstReadingLines(state, makeCsv(folder), kRows + 1);
+    // Only the lines a list can use are read.
+    ImportAgainstReadingLines(state, makeCsv(folder), std::min(kRows + 1, ListImport::MaxLinesRead));
 }
 BENCHMARK(Csv10000Rows)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void NotesExport10000RowsOfHtml(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    ImportAgainstReadingLines(state, makeNotesExport(folder), -1);
+}
+BENCHMARK(NotesExport10000RowsOfHtml)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void LargestFrenchKvtml(benchmark::State& state)
 {

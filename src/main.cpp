@@ -1,4 +1,5 @@
 #include "ui/caret_blink.h"
+#include "ui/keyboard_access.h"
 #include "app/program_navigation.h"
 #include "app/start_up.h"
 #include "games/wordsearch/word_search_worksheet.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(true);
     WindowStyle::installFontSubstitutes();
     const CaretBlink caretBlink;
+    const KeyboardAccess keyboard;
 
     QtPrompts prompts;
     ProgramNavigation navigation;

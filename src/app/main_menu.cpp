@@ -131,7 +131,8 @@ void First::buildToolbar()
         button->setAutoRaise(true);
         button->setObjectName(caption);
         button->setAccessibleName(caption);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and the arrows; a click leaves the keyboard on the tile it was on.
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QToolButton::clicked, this, [action] {
             StopMenuMusic();
             action();
@@ -174,6 +175,7 @@ void First::buildTiles()
         caption->setFrameStyle(QFrame::Box | QFrame::Plain);
         WindowStyle::setTextColour(caption, 0x00000000);
         caption->setGeometry(Twips::rect(45, 45, kTileWidth - 90, kTileHeight - 90));
+        captions_[i] = caption;
 
         // Both ends show one picture, read once and shared.
         const QPixmap picture = WindowStyle::picture(QStringLiteral("tile%1.gif").arg(i));
@@ -233,10 +235,13 @@ void First::load()
 
     QString error;
     bool created = true;
-    // A folder that is gone was reported above; the scores have nowhere to go.
-    if (QFileInfo(state.session.DataFolder).isDir()) {
-        DataLock lock(state.session.DataFolder);
-        created = HighScoreFile::createIfMissing(state.session.DataFolder, &error);
+    // A folder that is gone was reported above; the scores have nowhere to go. Most starts find the
+    // file and take no lock; one held by another copy leaves the file to be made by the first score.
+    const QString scores = HighScoreFile::pathIn(state.session.DataFolder);
+    if (!QFileInfo::exists(scores) && QFileInfo(state.session.DataFolder).isDir()) {
+        DataLock lock(state.session.DataFolder, DataLock::quickTiming());
+        if (lock.check(nullptr))
+            created = HighScoreFile::createIfMissing(state.session.DataFolder, &error);
     }
     if (!created)
         Services::tellOnce(QStringLiteral("Parlevo"), error);
@@ -245,6 +250,13 @@ void First::load()
     const auto hidden = SwitchFile::readHidden(switches);
     for (int i = 0; i < 10; ++i)
         tiles_[i]->setVisible(!hidden[i]);
+    // The keyboard starts on the first tile offered, ready for Return.
+    for (int i = 0; i < 10; ++i) {
+        if (!hidden[i]) {
+            captions_[i]->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 
     musicTimer_->start();
 }

@@ -34,6 +34,7 @@ private:
     void tileClicked(int tile);
 
     std::array<QWidget*, 10> tiles_{};
+    std::array<QWidget*, 10> captions_{};
     QLabel* background_ = nullptr;
     QLabel* noLists_ = nullptr;
     QWidget* toolbar_ = nullptr;

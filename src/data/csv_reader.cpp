@@ -1,7 +1,6 @@
 #include "data/csv_reader.h"
 
-#include <algorithm>
-#include <array>
+#include <map>
 
 namespace CsvReader {
 namespace {
@@ -10,64 +9,28 @@ namespace {
 // cost nothing on a large file.
 constexpr int kSampleRecords = 50;
 
-constexpr std::array<QChar, 3> kCandidates = {u'\t', u';', u','};
-
 }  // namespace
 
-QChar detectSeparator(QStringView text)
+Split detectSeparator(QStringView text, const QStringList& candidates)
 {
-    std::array<int, 3> recordsWith{};  // records holding each candidate outside quotes
-    std::array<bool, 3> inRecord{};
-    int records = 0;
-    bool quoted = false;
-    bool blank = true;
-    auto endRecord = [&] {
-        if (!blank) {
-            for (size_t k = 0; k < kCandidates.size(); ++k)
-                recordsWith[k] += inRecord[k] ? 1 : 0;
-            ++records;
-        }
-        inRecord = {};
-        blank = true;
-    };
-    bool fieldStart = true;
-    for (qsizetype i = 0; i < text.size() && records < kSampleRecords; ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"')
-                    ++i;  // a doubled quote stands for one
-                else
-                    quoted = false;
+    Split best{candidates.value(0), 0};
+    int bestLines = 0;
+    for (const QString& candidate : candidates) {
+        std::map<qsizetype, int> linesWith;  // field count -> lines split into that many
+        for (const Record& record : parse(text, candidate, kSampleRecords))
+            if (record.fields.size() > 1)
+                ++linesWith[record.fields.size()];
+        for (const auto& [fields, lines] : linesWith) {
+            if (lines > bestLines) {
+                bestLines = lines;
+                best = {candidate, static_cast<int>(fields)};
             }
-            continue;
         }
-        if (c == u'\r' || c == u'\n') {
-            endRecord();
-            fieldStart = true;
-            continue;
-        }
-        blank = false;
-        if (c == u'"' && fieldStart) {
-            quoted = true;
-            continue;
-        }
-        const auto at = std::find(kCandidates.cbegin(), kCandidates.cend(), c);
-        fieldStart = at != kCandidates.cend();
-        if (fieldStart)
-            inRecord[at - kCandidates.cbegin()] = true;
     }
-    endRecord();
-    size_t best = kCandidates.size() - 1;
-    for (size_t k = 0; k < kCandidates.size(); ++k) {
-        if (recordsWith[k] > recordsWith[best] ||
-            (recordsWith[k] == recordsWith[best] && k < best && recordsWith[k] > 0))
-            best = k;
-    }
-    return kCandidates[best];
+    return best;
 }
 
-QList<Record> parse(QStringView text, QChar separator)
+QList<Record> parse(QStringView text, QStringView separator, int maxRecords)
 {
     QList<Record> records;
     Record record;
@@ -83,7 +46,7 @@ QList<Record> parse(QStringView text, QChar separator)
         field.clear();
         open = written = false;
     };
-    while (i < size) {
+    while (i < size && (maxRecords < 0 || records.size() < maxRecords)) {
         const QChar c = text[i];
         if (c == u'"' && !written) {
             // A quoted field: up to the quote that is not doubled.
@@ -103,10 +66,10 @@ QList<Record> parse(QStringView text, QChar separator)
                     ++line;
                 field.append(q);
             }
-        } else if (c == separator) {
+        } else if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
             endField();
             open = true;  // the separator begins the next field, empty as it may stay
-            ++i;
+            i += separator.size();
         } else if (c == u'\r' || c == u'\n') {
             if (open)
                 endField();
@@ -121,6 +84,8 @@ QList<Record> parse(QStringView text, QChar separator)
             ++i;
         }
     }
+    if (maxRecords >= 0 && records.size() >= maxRecords)
+        return records;
     if (open)
         endField();
     if (!record.fields.isEmpty())

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QStringView>
 
-// Spreadsheet text as a table: comma-, semicolon- or tab-separated values with fields quoted as
-// spreadsheets write them (a quoted field may hold the separator, line breaks and doubled quotes).
+// Spreadsheet text as a table: values separated by a tab, a semicolon, a comma or another separator
+// ("-" between spaces, "|", ":"), with fields quoted as spreadsheets write them (a quoted field may
+// hold the separator, line breaks and doubled quotes).
 namespace CsvReader {
 
 struct Record {
@@ -15,14 +16,20 @@ struct Record {
     int line = 0;  // the file line (from 1) on which the record starts
 };
 
-// The separator the text is written with: of tab, semicolon and comma, the one found outside quotes
-// on the most of the first records; a tie goes to tab, then semicolon, then comma (a phrase may hold
-// a comma far more often than a tab). A text with none of them gives a comma.
-QChar detectSeparator(QStringView text);
+struct Split {
+    QString separator;
+    int fields = 0;  // how many fields most lines split into (0 when no line splits)
+};
+
+// Of `candidates`, the separator that splits the most of the first records of the text into the same
+// number of fields (at least two), quotes respected; a tie goes to the earlier candidate, so a phrase
+// holding a stray comma never outvotes the separator every line holds. A text that none of them
+// splits gives the first candidate.
+Split detectSeparator(QStringView text, const QStringList& candidates);
 
 // Every record of the text. Records end at CR LF, LF or a lone CR outside quotes; a quoted field
 // runs to its closing quote, "" inside it standing for one quote, and text after the closing quote
 // is kept as written. A quote that is never closed takes the rest of the text into its field.
-QList<Record> parse(QStringView text, QChar separator);
+QList<Record> parse(QStringView text, QStringView separator, int maxRecords = -1);
 
 }  // namespace CsvReader

@@ -433,6 +433,8 @@ bool write(const QString& folder, int recordNumber, const HighScoreRecord& recor
 bool clear(const QString& folder, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return false;
     if (!FolderRoles::isShared(folder))
         return replaceWhole(pathIn(folder), freshTables(), error);
     // A new mark, which no account's file carries yet: every one of them now holds fresh tables.
@@ -447,6 +449,8 @@ int insertScore(const QString& folder, int recordNumber, std::int32_t score, con
                 HighScoreRecord* result, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return 0;
     HighScoreRecord table = read(folder, recordNumber);
     const int place = table.placeFor(score);
     if (place == 0)
@@ -460,6 +464,8 @@ int insertScore(const QString& folder, int recordNumber, std::int32_t score, con
     table.insert(place, initials, score);
     if (result)
         *result = table;
+    if (!lock.check(error))
+        return 0;
     return write(folder, recordNumber, own, error) ? place : 0;
 }
 

@@ -22,6 +22,34 @@ void eachChild(QXmlStreamReader& xml, QLatin1StringView name, Read read)
     }
 }
 
+// The text of the current element, markup inside it included, read in a loop rather than by
+// QXmlStreamReader::readElementText, which recurses once for every nested element: a text holding
+// thousands of nested elements would overflow the stack. No word needs elements nested more deeply
+// than MaxTextDepth, so a file that goes deeper is taken for damaged.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxTextDepth)
+                xml.raiseError(u"elements are nested more than %1 deep in a text"_s.arg(MaxTextDepth));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 // The texts of the current element's children named in `fields`, each into its string.
 void readTexts(QXmlStreamReader& xml, std::initializer_list<std::pair<QLatin1StringView, QString*>> fields)
 {
@@ -29,7 +57,7 @@ void readTexts(QXmlStreamReader& xml, std::initializer_list<std::pair<QLatin1Str
         const auto field =
             std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return xml.name() == f.first; });
         if (field != fields.end())
-            *field->second = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            *field->second = readText(xml);
         else
             xml.skipCurrentElement();
     }
@@ -47,10 +75,16 @@ void readIdentifiers(QXmlStreamReader& xml, Document& document)
 }
 
 // <entries>: each <entry> with the text and comment of its <translation id="..."> elements.
-void readEntries(QXmlStreamReader& xml, Document& document)
+void readEntries(QXmlStreamReader& xml, Document& document, int maxEntries)
 {
     eachChild(xml, "entry"_L1, [&] {
+        if (maxEntries >= 0 && document.entries.size() >= maxEntries) {
+            ++document.entriesPassedOver;
+            xml.skipCurrentElement();
+            return;
+        }
         Entry entry;
+        entry.id = xml.attributes().value("id"_L1).toString();
         eachChild(xml, "translation"_L1, [&] {
             const QString id = xml.attributes().value("id"_L1).toString();
             Translation translation;
@@ -59,6 +93,43 @@ void readEntries(QXmlStreamReader& xml, Document& document)
         });
         document.entries.append(entry);
     });
+}
+
+// <lessons>: every <container>, with its <name> and the ids of its own <entry id="..."/> elements.
+// Lessons nest; they are read in a loop with a stack of the open ones, never by recursion.
+void readLessons(QXmlStreamReader& xml, Document& document)
+{
+    QList<qsizetype> open;  // indexes in document.lessons of the containers we are inside
+    int depth = 1;          // elements open below and including <lessons>
+    while (depth > 0 && !xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (xml.name() == "container"_L1 && !open.isEmpty())
+                open.removeLast();
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            const bool inContainer = !open.isEmpty();
+            if (xml.name() == "container"_L1) {
+                if (open.size() >= MaxLessonDepth) {
+                    xml.raiseError(u"lessons are nested more than %1 deep"_s.arg(MaxLessonDepth));
+                    break;
+                }
+                open.append(document.lessons.size());
+                document.lessons.append(Lesson{});
+            } else if (inContainer && xml.name() == "name"_L1) {
+                document.lessons[open.last()].name = readText(xml).trimmed();
+                --depth;
+            } else if (inContainer && xml.name() == "entry"_L1) {
+                document.lessons[open.last()].entryIds.append(xml.attributes().value("id"_L1).toString());
+                xml.skipCurrentElement();
+                --depth;
+            } else {
+                xml.skipCurrentElement();
+                --depth;
+            }
+        }
+    }
 }
 
 bool localeIs(const Language& language, QLatin1StringView code, std::initializer_list<QStringView> names)
@@ -78,7 +149,7 @@ bool localeIs(const Language& language, QLatin1StringView code, std::initializer
 
 }  // namespace
 
-Document read(const QByteArray& bytes)
+Document read(const QByteArray& bytes, int maxEntries)
 {
     Document document;
     QXmlStreamReader xml(bytes);
@@ -97,7 +168,9 @@ Document read(const QByteArray& bytes)
         else if (xml.name() == "identifiers"_L1)
             readIdentifiers(xml, document);
         else if (xml.name() == "entries"_L1)
-            readEntries(xml, document);
+            readEntries(xml, document, maxEntries);
+        else if (xml.name() == "lessons"_L1)
+            readLessons(xml, document);
         else
             xml.skipCurrentElement();
     }

@@ -7,12 +7,25 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ListImport {
 
@@ -49,24 +62,20 @@ bool isEnglishHeading(const QString& cell)
     return f == "english"_L1 || f == "anglais"_L1 || f.startsWith("english "_L1) || f.startsWith("sens anglais"_L1);
 }
 
-// A first row is a header when every cell of it that is not empty is a column heading, and there
-// are at least two: a word and its meaning are hardly ever both of these.
-bool looksLikeHeader(const QStringList& row)
+bool isHeading(const QString& cell)
 {
     static const QSet<QString> headings = {
-        u"term"_s,        u"terms"_s,      u"definition"_s, u"definitions"_s, u"meaning"_s, u"meanings"_s,
-        u"translation"_s, u"traduction"_s, u"front"_s,      u"back"_s,        u"langue"_s,  u"language"_s,
+        u"term"_s,    u"terms"_s,    u"terme"_s,       u"termes"_s,     u"definition"_s, u"definitions"_s,
+        u"meaning"_s, u"meanings"_s, u"translation"_s, u"traduction"_s, u"front"_s,      u"back"_s,
+        u"langue"_s,  u"language"_s, u"word"_s,        u"words"_s,
     };
-    int filled = 0;
-    for (const QString& cell : row) {
-        if (cell.trimmed().isEmpty())
-            continue;
-        if (!isFrenchHeading(cell) && !isEnglishHeading(cell) && !headings.contains(folded(cell)))
-            return false;
-        ++filled;
-    }
-    return filled >= 2;
+    return isFrenchHeading(cell) || isEnglishHeading(cell) || headings.contains(folded(cell));
 }
+
+// A first row is a header when at least two of its cells name a language or say "term", "definition"
+// and the like: a word and its meaning are hardly ever both such names. Its other cells name columns
+// of notes, tags or pages, which are offered but never guessed.
+bool looksLikeHeader(const QStringList& row) { return std::count_if(row.cbegin(), row.cend(), isHeading) >= 2; }
 
 // How French a cell looks: an accented letter of French, or a French article at its start.
 bool looksFrench(const QString& cell)
@@ -90,37 +99,48 @@ int columnCount(const QList<QStringList>& rows)
     return static_cast<int>(most);
 }
 
-// The French and English columns: named by the header when it names them, otherwise French is the
-// column with the most French-looking cells (the first on a tie) and English the first other one.
+// The French and English columns. Columns of tags, decks and the like are never guessed; when the
+// columns have names and at least two of them are languages or the usual words, only those are. Of
+// them, French is the one named French, else the one with the most French-looking cells (the first
+// on a tie), and English the one named English, else the first other one.
 void guessColumns(Source& source)
 {
     const int columns = static_cast<int>(source.columns.size());
+    QList<int> candidates;
+    for (int c = 0; c < columns; ++c)
+        if (!source.otherColumns.contains(c))
+            candidates.append(c);
+    QList<int> named;
+    for (int c : candidates)
+        if (isHeading(source.columns.at(c)))
+            named.append(c);
+    if (named.size() >= 2)
+        candidates = named;
+    if (candidates.size() < 2)
+        candidates = {0, 1};
+
     int french = -1;
     int english = -1;
-    if (source.header) {
-        const QStringList& head = source.rows.first();
-        for (int c = 0; c < head.size(); ++c) {
-            if (french < 0 && isFrenchHeading(head.at(c)))
-                french = c;
-            else if (english < 0 && isEnglishHeading(head.at(c)))
-                english = c;
-        }
+    for (int c : candidates) {
+        if (french < 0 && isFrenchHeading(source.columns.value(c)))
+            french = c;
+        else if (english < 0 && isEnglishHeading(source.columns.value(c)))
+            english = c;
     }
     if (french < 0) {
-        std::vector<int> score(std::max(columns, 1), 0);
+        std::vector<int> score(std::max(columns, 2), 0);
         const qsizetype first = source.header ? 1 : 0;
         for (qsizetype r = first; r < std::min<qsizetype>(source.rows.size(), first + kGuessRows); ++r) {
             const QStringList& row = source.rows.at(r);
-            for (int c = 0; c < row.size(); ++c)
+            for (int c = 0; c < std::min<int>(row.size(), columns); ++c)
                 score[c] += looksFrench(row.at(c)) ? 1 : 0;
         }
-        french = 0;
-        for (int c = 1; c < columns; ++c)
-            if (c != english && score[c] > score[french])
+        for (int c : candidates)
+            if (c != english && (french < 0 || score[c] > score[french]))
                 french = c;
     }
     if (english < 0 || english == french)
-        english = french == 0 ? 1 : 0;
+        english = *std::find_if(candidates.cbegin(), candidates.cend(), [&](int c) { return c != french; });
     source.frenchColumn = french;
     source.englishColumn = english;
 }
@@ -149,6 +169,8 @@ QString reasonText(Reason reason)
         return u"with a character the list file's Windows-1252 code page does not have"_s;
     case Reason::OverCapacity:
         return u"beyond the %1 pairs a list may hold"_s.arg(MaxPairs);
+    case Reason::ExtraFields:
+        return u"split into more parts than the other lines, so the separator is also inside a word"_s;
     }
     return QString();
 }
@@ -170,25 +192,350 @@ QString placeList(const QList<int>& places)
 
 }  // namespace
 
+namespace {
+
+Source failed(const QString& error)
+{
+    Source source;
+    source.error = error;
+    return source;
+}
+
+QString megabytes(qint64 bytes) { return QLocale::c().toString(static_cast<double>(bytes) / (1024 * 1024), 'f', 1); }
+
+bool startsWith(const QByteArray& bytes, std::initializer_list<const char*> signatures)
+{
+    return std::any_of(signatures.begin(), signatures.end(), [&](const char* s) { return bytes.startsWith(s); });
+}
+
+// What a file that is not text is, as a sentence for the teacher; empty for text. Files of other
+// programs are named by their first bytes; beyond them, text never holds NUL bytes and hardly any
+// control characters, except UTF-16, whose ASCII letters each come with a zero byte.
+QString whatIsNotText(const QByteArray& bytes)
+{
+    const QString saveAs = u"Save the list from the program that made it as CSV or as text, and import that file."_s;
+    if (bytes.startsWith("%PDF"))
+        return u"It is a PDF document, not a list saved as text. "_s + saveAs;
+    if (bytes.startsWith("PK\x03\x04"))
+        return u"It is a compressed archive (a spreadsheet workbook or an app's package), not a list saved as "
+               u"text. "_s +
+               saveAs;
+    if (bytes.startsWith("\xD0\xCF\x11\xE0"))
+        return u"It is an older office document or workbook, not a list saved as text. "_s + saveAs;
+    if (startsWith(bytes, {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}))
+        return {};  // a byte-order mark says what the text is
+
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 64 * 1024);
+    qsizetype zeros = 0, evenZeros = 0, oddZeros = 0, controls = 0;
+    for (qsizetype i = 0; i < sample; ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        if (b == 0) {
+            ++zeros;
+            ++((i % 2 == 0) ? evenZeros : oddZeros);
+        } else if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F) {
+            ++controls;
+        }
+    }
+    if (zeros > 0) {
+        // ASCII letters in UTF-16 each have a zero byte, after them (little-endian) or before them.
+        const qsizetype pairs = sample / 2;
+        if (oddZeros * 10 >= pairs * 3 && evenZeros * 20 <= oddZeros)
+            return u"It is Unicode text (UTF-16) saved without the mark that says so, which cannot be read "
+                   u"reliably. Save it again as UTF-8 text, or as Unicode text with its mark."_s;
+        if (evenZeros * 10 >= pairs * 3 && oddZeros * 20 <= evenZeros)
+            return u"It is Unicode text (UTF-16, big-endian) saved without the mark that says so, which cannot be "
+                   u"read reliably. Save it again as UTF-8 text, or as Unicode text with its mark."_s;
+    }
+    if (zeros > 0 || (controls >= 3 && controls * 100 >= sample)) {
+        if (startsWith(bytes, {"\177ELF", "MZ", "#!"}))
+            return u"It is a program, not a word list."_s;
+        if (startsWith(bytes, {"\x89PNG", "\xFF\xD8\xFF", "GIF8", "BM"}))
+            return u"It is a picture, not a word list."_s;
+        return u"It holds binary data, not text: it is not a word list saved as text. "_s + saveAs;
+    }
+
+    // Damaged UTF-8: a file whose non-ASCII characters are mostly well-formed UTF-8 but not all of
+    // them. A Windows-1252 file hardly ever holds a well-formed sequence at all, and reading damaged
+    // UTF-8 as Windows-1252 would garble every accent of it.
+    if (QByteArrayView(bytes).isValidUtf8())
+        return {};
+    qsizetype wellFormed = 0, broken = 0;
+    int line = 1, firstBrokenLine = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        if (b < 0x80) {
+            line += b == '\n' ? 1 : 0;
+            ++i;
+            continue;
+        }
+        const qsizetype length = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 ? (b < 0xF0 ? 3 : 0) : b >= 0xC2 ? 2 : 0;
+        bool ok = length > 0 && i + length <= bytes.size();
+        for (qsizetype k = 1; ok && k < length; ++k)
+            ok = (static_cast<unsigned char>(bytes.at(i + k)) & 0xC0) == 0x80;
+        if (ok) {
+            // Overlong forms and surrogates are errors too, which the decoder finds.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            utf8.decode(QByteArrayView(bytes).sliced(i, length));
+            ok = !utf8.hasError();
+        }
+        if (ok) {
+            ++wellFormed;
+            i += length;
+        } else {
+            if (broken++ == 0)
+                firstBrokenLine = line;
+            ++i;
+        }
+    }
+    if (broken > 0 && wellFormed >= broken)
+        return u"It is UTF-8 text with damaged characters (the first on line %1), which would come in garbled. "
+               u"Save it again as UTF-8 from the program that made it."_s.arg(firstBrokenLine);
+    return {};
+}
+
+// The header lines a flash-card app writes at the top of its plain-text export, "#separator:tab",
+// "#html:true", "#columns:Front<tab>Back<tab>Tags", "#tags column:3"...
+struct ExportHeader {
+    QString separator;
+    std::optional<bool> html;
+    QString columns;                   // the names, split with the separator
+    QHash<int, QString> otherColumns;  // the columns of tags, decks, note types and ids, and their names
+};
+
+QString separatorNamed(const QString& value)
+{
+    static const QHash<QString, QString> names = {
+        {u"tab"_s, u"\t"_s},  {u"semicolon"_s, u";"_s}, {u"comma"_s, u","_s},
+        {u"space"_s, u" "_s}, {u"pipe"_s, u"|"_s},      {u"colon"_s, u":"_s},
+    };
+    return names.value(value.trimmed().toLower(), value.size() == 1 ? value : QString());
+}
+
+// Reads the header lines off the top of `text`, leaving blank lines in their place so that every
+// other line keeps its number.
+ExportHeader takeExportHeader(QString& text)
+{
+    static const QHash<QString, QString> columnNames = {
+        {u"tags"_s, u"Tags"_s}, {u"deck"_s, u"Deck"_s}, {u"notetype"_s, u"Note type"_s}, {u"guid"_s, u"Id"_s}};
+    ExportHeader header;
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at) == u'#') {
+        qsizetype end = at;
+        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
+            ++end;
+        const QString line = text.mid(at + 1, end - at - 1);
+        const qsizetype colon = line.indexOf(u':');
+        if (colon < 0)
+            break;
+        const QString key = line.left(colon).trimmed().toLower();
+        const QString value = line.mid(colon + 1);
+        if (key == "separator"_L1) {
+            header.separator = separatorNamed(value);
+        } else if (key == "html"_L1) {
+            header.html = value.trimmed().compare("true"_L1, Qt::CaseInsensitive) == 0;
+        } else if (key == "columns"_L1) {
+            header.columns = value;
+        } else if (key.endsWith(" column"_L1) && columnNames.contains(key.chopped(7))) {
+            bool ok = false;
+            const int column = value.trimmed().toInt(&ok);
+            if (ok && column >= 1)
+                header.otherColumns.insert(column - 1, columnNames.value(key.chopped(7)));
+        } else if (!QStringList{u"notetype"_s, u"deck"_s, u"tags"_s, u"if matches"_s}.contains(key)) {
+            break;
+        }
+        text.replace(at, end - at, QString());
+        while (at < text.size() && (text.at(at) == u'\n' || text.at(at) == u'\r'))
+            ++at;
+    }
+    return header;
+}
+
+// Whether a field holds HTML beyond doubt: a line break tag, a closing tag or a named or numbered
+// character. A lone "<" or "&" is a word's own.
+bool plainlyMarkup(const QString& field)
+{
+    if (!field.contains(u'<') && !field.contains(u'&'))
+        return false;
+    static const QRegularExpression markup(uR"(<br\s*/?>|</[a-z][a-z0-9]*\s*>|&(?:[a-z]+|#[0-9]+|#x[0-9a-f]+);)"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    return markup.match(field).hasMatch();
+}
+
+// Splits `source.text` into rows with `separator` (the export header's, else the one that splits the
+// lines best) and names and guesses the columns.
+void split(Source& source, const QString& chosen)
+{
+    QString text = source.text;
+    const ExportHeader header = takeExportHeader(text);
+    const CsvReader::Split found = CsvReader::detectSeparator(text, separators());
+    source.separator = !chosen.isEmpty() ? chosen : !header.separator.isEmpty() ? header.separator : found.separator;
+    source.html = header.html.value_or(false);
+    source.otherColumns = header.otherColumns.keys();
+    source.rows.clear();
+    source.places.clear();
+    source.columns.clear();
+
+    const QList<CsvReader::Record> records = CsvReader::parse(text, source.separator);
+    std::map<qsizetype, int> linesWith;
+    source.rows.reserve(records.size());
+    source.places.reserve(records.size());
+    const bool anyHtml = !header.html.has_value() || *header.html;
+    for (const CsvReader::Record& record : records) {
+        QStringList fields = record.fields;
+        // A field without a tag, an entity or a line break reads as HTML as it reads as text (but for
+        // runs of spaces), and most fields of an export are such: they are left as they are, which
+        // spares the HTML reader thousands of calls.
+        if (anyHtml)
+            for (QString& field : fields)
+                if (source.html
+                        ? field.contains(u'<') || field.contains(u'&') || field.contains(u'\n') || field.contains(u'\r')
+                        : plainlyMarkup(field))
+                    field = plainFromHtml(field);
+        if (fields.size() > 1)
+            ++linesWith[fields.size()];
+        source.rows.append(fields);
+        source.places.append(record.line);
+    }
+    source.fields = 0;
+    int most = 0;
+    for (const auto& [fields, lines] : linesWith)
+        if (lines > most) {
+            most = lines;
+            source.fields = static_cast<int>(fields);
+        }
+
+    const QStringList named = header.columns.isEmpty() ? QStringList() : header.columns.split(source.separator);
+    const int columns = std::max({columnCount(source.rows), 2, static_cast<int>(named.size())});
+    source.header = named.isEmpty() && !source.rows.isEmpty() && looksLikeHeader(source.rows.first());
+    for (int c = 0; c < columns; ++c) {
+        QString heading = (source.header ? source.rows.first().value(c) : named.value(c)).trimmed();
+        if (heading.isEmpty())
+            heading = header.otherColumns.value(c);
+        source.columns.append(heading.isEmpty() ? u"Column %1"_s.arg(c + 1) : heading);
+    }
+    guessColumns(source);
+}
+
+#ifdef Q_OS_UNIX
+// Opens `path` for reading only when it is an ordinary file: a named pipe or a device is refused
+// before it is read from, and opening never waits for a pipe's writer.
+bool openRegular(QFile& file, const QString& path, qint64& size, QString& error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        error = S_ISDIR(status.st_mode) ? u"it is a folder"_s : u"it is not an ordinary file"_s;
+        return false;
+    }
+    size = status.st_size;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+#else
+bool openRegular(QFile& file, const QString& path, qint64& size, QString& error)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        error = info.isDir() ? u"it is a folder"_s : u"it is not an ordinary file"_s;
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    size = file.size();
+    return true;
+}
+#endif
+
+bool isKvtml(const QByteArray& start, const QString& fileName)
+{
+    const QString text = TextFile::decode(start.left(256)).trimmed();
+    return QFileInfo(fileName).suffix().compare("kvtml"_L1, Qt::CaseInsensitive) == 0 || text.startsWith("<?xml"_L1) ||
+           text.startsWith("<kvtml"_L1);
+}
+
+}  // namespace
+
+QStringList separators() { return {u"\t"_s, u";"_s, u","_s, u" - "_s, u" \u2013 "_s, u"|"_s, u":"_s}; }
+
+QString plainFromHtml(const QString& html)
+{
+    // Qt's HTML reader ends blocks and <br> with line breaks and reads entities (&nbsp; as a space).
+    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    QStringList parts;
+    for (const QString& part : text.split(u'\n'))
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed());
+    return parts.join(u" / "_s);
+}
+
 Source readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Source source;
-        source.error =
-            u"Parlevo could not open the file \"%1\" (%2)."_s.arg(QFileInfo(path).fileName(), file.errorString());
-        return source;
+    const QString name = QFileInfo(path).fileName();
+    QFile file;
+    qint64 size = 0;
+    QString why;
+    if (!openRegular(file, path, size, why))
+        return failed(u"Parlevo could not open the file \"%1\" (%2)."_s.arg(name, why));
+    if (size > MaxFileSize)
+        return failed(u"The file is %1 MB, far larger than any word list; files of up to %2 MB can be imported."_s.arg(
+            megabytes(size), megabytes(MaxFileSize)));
+
+    // Separated text is read only as far as MaxLinesRead lines; the rest of a long file would never
+    // reach the list. KVTML and UTF-16 text are read whole, within the size above.
+    constexpr qint64 chunk = 64 * 1024;
+    QByteArray bytes = file.read(chunk);
+    const bool whole = isKvtml(bytes, path) || startsWith(bytes, {"\xFF\xFE", "\xFE\xFF"});
+    int lines = 0;
+    qsizetype scanned = 0;
+    qsizetype cut = -1;  // where the line after the last one read begins
+    while (true) {
+        // Line ends as the readers take them: LF, CR LF and a lone CR.
+        for (; !whole && cut < 0 && scanned < bytes.size(); ++scanned) {
+            const char c = bytes.at(scanned);
+            if (c == '\r' && scanned + 1 == bytes.size() && !file.atEnd())
+                break;  // a CR LF may be split between two reads
+            if (c == '\r' && scanned + 1 < bytes.size() && bytes.at(scanned + 1) == '\n')
+                continue;
+            if ((c == '\n' || c == '\r') && ++lines == MaxLinesRead)
+                cut = scanned + 1;
+        }
+        if (cut >= 0 || file.atEnd() || bytes.size() >= MaxFileSize)
+            break;
+        const QByteArray more = file.read(std::min(chunk, MaxFileSize - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
     }
-    return readBytes(file.readAll(), path);
+    const bool cutShort = cut >= 0 && (cut < bytes.size() || !file.atEnd());
+    if (cutShort)
+        bytes.truncate(cut);
+    Source source = readBytes(bytes, path);
+    // A quoted field running on past the last line read holds a line break, so it is left out.
+    if (cutShort && source.error.isEmpty())
+        source.unreadFrom = MaxLinesRead + 1;
+    return source;
 }
 
 Source readBytes(const QByteArray& bytes, const QString& fileName)
 {
+    const QString notText = whatIsNotText(bytes);
+    if (!notText.isEmpty())
+        return failed(notText);
     // A KVTML file by its name, or by its first markup (after a byte-order mark and blanks, in UTF-8 or
     // UTF-16) whatever it is called.
-    const QString start = TextFile::decode(bytes.left(256)).trimmed();
-    if (QFileInfo(fileName).suffix().compare("kvtml"_L1, Qt::CaseInsensitive) == 0 || start.startsWith("<?xml"_L1) ||
-        start.startsWith("<kvtml"_L1))
+    if (isKvtml(bytes, fileName))
         return readKvtml(bytes, fileName);
     return readCsv(bytes, fileName);
 }
@@ -198,33 +545,30 @@ Source readCsv(const QByteArray& bytes, const QString& fileName)
     Source source;
     source.format = Format::Csv;
     source.suggestedName = cutName(baseName(fileName));
-    const QString text = TextFile::decode(bytes);
-    const QList<CsvReader::Record> records = CsvReader::parse(text, CsvReader::detectSeparator(text));
-    source.rows.reserve(records.size());
-    source.places.reserve(records.size());
-    for (const CsvReader::Record& record : records) {
-        source.rows.append(record.fields);
-        source.places.append(record.line);
-    }
-    const int columns = std::max(columnCount(source.rows), 2);
-    source.header = !source.rows.isEmpty() && looksLikeHeader(source.rows.first());
-    for (int c = 0; c < columns; ++c) {
-        const QString heading = source.header ? source.rows.first().value(c).trimmed() : QString();
-        source.columns.append(heading.isEmpty() ? u"Column %1"_s.arg(c + 1) : heading);
-    }
-    guessColumns(source);
+    source.text = TextFile::decode(bytes);
+    split(source, QString());
     return source;
+}
+
+Source withSeparator(const Source& source, const QString& separator)
+{
+    Source other = source;
+    if (source.format == Format::Csv && !separator.isEmpty())
+        split(other, separator);
+    return other;
 }
 
 Source readKvtml(const QByteArray& bytes, const QString& fileName)
 {
     Source source;
     source.format = Format::Kvtml;
-    const KvtmlReader::Document document = KvtmlReader::read(bytes);
+    const KvtmlReader::Document document = KvtmlReader::read(bytes, MaxLinesRead);
     if (!document.error.isEmpty()) {
         source.error = document.error;
         return source;
     }
+    if (document.entriesPassedOver > 0)
+        source.unreadFrom = static_cast<int>(document.entries.size()) + 1;
     source.suggestedName = cutName(document.title);
     if (source.suggestedName.isEmpty())
         source.suggestedName = cutName(baseName(fileName));
@@ -268,6 +612,27 @@ Source readKvtml(const QByteArray& bytes, const QString& fileName)
         source.places.append(static_cast<int>(e + 1));
     }
 
+    // The lessons that hold entries, an entry counted in the first lesson that names it.
+    QHash<QString, int> rowOf;
+    for (qsizetype e = document.entries.size() - 1; e >= 0; --e)
+        rowOf.insert(document.entries.at(e).id, static_cast<int>(e));
+    QSet<int> taken;
+    for (const KvtmlReader::Lesson& lesson : document.lessons) {
+        Lesson found{lesson.name, {}};
+        for (const QString& id : lesson.entryIds) {
+            const auto row = rowOf.constFind(id);
+            if (row != rowOf.cend() && !taken.contains(*row)) {
+                taken.insert(*row);
+                found.rows.append(*row);
+            }
+        }
+        if (!found.rows.isEmpty()) {
+            if (found.name.isEmpty())
+                found.name = u"Lesson %1"_s.arg(source.lessons.size() + 1);
+            source.lessons.append(found);
+        }
+    }
+
     const auto frenchAt = std::find_if(languages.cbegin(), languages.cend(), KvtmlReader::isFrench);
     if (withComments || frenchAt == languages.cend()) {
         guessColumns(source);
@@ -284,12 +649,16 @@ Source readKvtml(const QByteArray& bytes, const QString& fileName)
     return source;
 }
 
-Plan plan(const Source& source, const Choice& choice, const QStringList& fileLines)
+namespace {
+
+// The list of the rows `rows` (every row when empty), under a name made from `wanted`.
+Plan planRows(const Source& source, const Choice& choice, const QList<int>& rows, QString wanted,
+              const QStringList& fileLines)
 {
     Plan result;
     const bool fileInCodePage = std::all_of(fileLines.cbegin(), fileLines.cend(),
                                             [](const QString& line) { return TextFile::fitsWindows1252(line); });
-    result.wanted = cutName(choice.name);
+    result.wanted = cutName(wanted);
     if (result.wanted.isEmpty())
         result.wanted = source.suggestedName.isEmpty() ? u"Imported list"_s : source.suggestedName;
     result.name = freeName(result.wanted, fileLines);
@@ -305,16 +674,35 @@ Plan plan(const Source& source, const Choice& choice, const QStringList& fileLin
             return Reason::CodePage;
         return std::nullopt;
     };
-    for (qsizetype r = choice.header ? 1 : 0; r < source.rows.size(); ++r) {
+    // French puts a narrow no-break space (or, from some office suites, a figure space) before "?",
+    // "!", ":" and ";" and inside guillemets. Windows-1252 has the no-break space, which looks and
+    // keeps the same; a UTF-8 list file keeps the narrow one.
+    auto nearSpaces = [&](QString& text) {
+        if (!fileInCodePage)
+            return false;
+        const qsizetype before = text.count(QChar(0x202F)) + text.count(QChar(0x2007));
+        text.replace(QChar(0x202F), QChar(0x00A0)).replace(QChar(0x2007), QChar(0x00A0));
+        return before > 0;
+    };
+    const qsizetype count = rows.isEmpty() ? source.rows.size() : rows.size();
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype r = rows.isEmpty() ? k : rows.at(k);
+        if (r == 0 && choice.header && source.format == Format::Csv)
+            continue;
         const QStringList& row = source.rows.at(r);
         const int place = source.places.value(r);
         if (std::all_of(row.cbegin(), row.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); }))
             continue;
-        const QString french = row.value(choice.frenchColumn).trimmed();
-        const QString english = row.value(choice.englishColumn).trimmed();
+        QString french = row.value(choice.frenchColumn).trimmed();
+        QString english = row.value(choice.englishColumn).trimmed();
+        const bool near = nearSpaces(french) | nearSpaces(english);
         std::optional<Reason> reason;
         if (source.format == Format::Csv && row.size() == 1)
             reason = Reason::NoSeparator;
+        else if (source.format == Format::Csv && source.fields > 1 && row.size() > source.fields &&
+                 std::any_of(row.cbegin() + source.fields, row.cend(),
+                             [](const QString& cell) { return !cell.trimmed().isEmpty(); }))
+            reason = Reason::ExtraFields;
         else if (french.isEmpty() || english.isEmpty())
             reason = Reason::EmptySide;
         else if (!(reason = unfit(french)))
@@ -325,9 +713,45 @@ Plan plan(const Source& source, const Choice& choice, const QStringList& fileLin
             result.leftOut.append({place, *reason});
             continue;
         }
+        result.nearSpaces += near ? 1 : 0;
         result.french.append(french);
         result.english.append(english);
     }
+    return result;
+}
+
+}  // namespace
+
+Plan plan(const Source& source, const Choice& choice, const QStringList& fileLines)
+{
+    return planRows(source, choice, {}, choice.name, fileLines);
+}
+
+QList<Plan> plans(const Source& source, const Choice& choice, const QStringList& fileLines)
+{
+    if (!choice.perLesson || source.lessons.isEmpty())
+        return {plan(source, choice, fileLines)};
+    // Each list is named against the file and the lists made before it, words included: no name may
+    // equal a line a loader could take for it.
+    QList<Plan> result;
+    QStringList taken = fileLines;
+    QSet<int> inLessons;
+    auto add = [&](const QList<int>& rows, const QString& wanted) {
+        Plan p = planRows(source, choice, rows, wanted, taken);
+        if (!p.french.isEmpty())
+            taken += block(p);
+        result.append(p);
+    };
+    for (const Lesson& lesson : source.lessons) {
+        add(lesson.rows, lesson.name);
+        inLessons.unite(QSet<int>(lesson.rows.cbegin(), lesson.rows.cend()));
+    }
+    QList<int> rest;
+    for (int r = 0; r < source.rows.size(); ++r)
+        if (!inLessons.contains(r))
+            rest.append(r);
+    if (!rest.isEmpty())
+        add(rest, choice.name);
     return result;
 }
 
@@ -357,20 +781,36 @@ QString freeName(const QString& wanted, const QStringList& fileLines)
     }
 }
 
-QString summary(const Source& source, const Plan& plan)
+namespace {
+
+// What was left out of the lists and why, the notes on narrow spaces and on a long file, for the
+// summaries.
+QString leftOutText(const Source& source, const QList<Plan>& plans)
 {
-    const qsizetype pairs = plan.french.size();
-    QString text = pairs == 1 ? u"1 pair was imported into the new list \"%1\"."_s.arg(plan.name)
-                              : u"%1 pairs were imported into the new list \"%2\"."_s.arg(pairs).arg(plan.name);
-    if (plan.wanted != plan.name)
-        text += u" The name \"%1\" was in the list file already, so the list was given this one."_s.arg(plan.wanted);
-    if (plan.leftOut.isEmpty())
+    QString text;
+    int near = 0;
+    QList<LeftOut> leftOut;
+    for (const Plan& p : plans) {
+        near += p.nearSpaces;
+        leftOut += p.leftOut;
+    }
+    if (near > 0)
+        text += (near == 1 ? u" In 1 pair, "_s : u" In %1 pairs, "_s.arg(near)) +
+                u"narrow spaces became no-break spaces, which the list file's Windows-1252 code page has."_s;
+    if (source.unreadFrom > 0)
+        text +=
+            u" Only the first %1 %2 of the file were read: a list holds at most %3 pairs."_s.arg(source.unreadFrom - 1)
+                .arg(placeWord(source.format, source.unreadFrom - 1))
+                .arg(MaxPairs);
+    if (leftOut.isEmpty())
         return text;
     // One line a reason, in the order the reasons first turn up in the file.
     std::map<Reason, QList<int>> byReason;
-    for (const LeftOut& left : plan.leftOut)
+    for (const LeftOut& left : leftOut)
         byReason[left.reason].append(left.place);
     std::vector<std::pair<Reason, QList<int>>> groups(byReason.cbegin(), byReason.cend());
+    for (auto& group : groups)
+        std::sort(group.second.begin(), group.second.end());
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.second.first() < b.second.first(); });
     text += u"\n\nLeft out:"_s;
@@ -379,6 +819,37 @@ QString summary(const Source& source, const Plan& plan)
         text += u"\n- %1 %2 %3 (%4 %5)"_s.arg(places.size()).arg(word, reasonText(reason), word, placeList(places));
     }
     return text;
+}
+
+QString pairCount(qsizetype pairs) { return pairs == 1 ? u"1 pair"_s : u"%1 pairs"_s.arg(pairs); }
+
+}  // namespace
+
+QString summary(const Source& source, const Plan& plan)
+{
+    const qsizetype pairs = plan.french.size();
+    QString text = pairs == 1 ? u"1 pair was imported into the new list \"%1\"."_s.arg(plan.name)
+                              : u"%1 pairs were imported into the new list \"%2\"."_s.arg(pairs).arg(plan.name);
+    if (plan.wanted != plan.name)
+        text += u" The name \"%1\" was in the list file already, so the list was given this one."_s.arg(plan.wanted);
+    return text + leftOutText(source, {plan});
+}
+
+QString summary(const Source& source, const QList<Plan>& plans)
+{
+    if (plans.size() == 1)
+        return summary(source, plans.first());
+    const auto made = std::count_if(plans.cbegin(), plans.cend(), [](const Plan& p) { return !p.french.isEmpty(); });
+    QString text = made == 1 ? u"1 list was imported, one for each lesson:"_s
+                             : u"%1 lists were imported, one for each lesson:"_s.arg(made);
+    for (const Plan& p : plans) {
+        if (p.french.isEmpty())
+            continue;
+        text += u"\n- \"%1\": %2"_s.arg(p.name, pairCount(p.french.size()));
+        if (p.wanted != p.name)
+            text += u" (\"%1\" was in the list file already)"_s.arg(p.wanted);
+    }
+    return text + leftOutText(source, plans);
 }
 
 }  // namespace ListImport

@@ -16,7 +16,22 @@ namespace ListImport {
 constexpr int MaxPairs = 600;
 constexpr int MaxTextLength = 32767;
 
+// No word list comes near this size; a larger file is refused unread.
+constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+// How many lines of separated text are read: room for the 600 pairs with many lines left out between
+// them. The rest of a longer file is not read.
+constexpr int MaxLinesRead = 10 * MaxPairs;
+
 enum class Format { Csv, Kvtml };
+
+// The separators separated text may be written with, in the order a tie between them goes.
+QStringList separators();
+
+// A lesson of a KVTML file: its name and the rows of its entries.
+struct Lesson {
+    QString name;
+    QList<int> rows;
+};
 
 struct Source {
     Format format = Format::Csv;
@@ -28,15 +43,33 @@ struct Source {
     int englishColumn = 1;
     QString suggestedName;  // the file's title, else its base name
     QString error;          // a sentence for the teacher when the file could not be read; then no rows
+    int unreadFrom = 0;     // the first line of a long file that was not read; 0 when all of it was
+
+    // Separated text: the text as read and the separator its rows are split with.
+    QString text;
+    QString separator;
+    int fields = 0;           // how many fields most lines split into
+    QList<int> otherColumns;  // columns of tags, decks, note types...: offered, never guessed
+    bool html = false;        // the file says its fields are HTML
+    QList<Lesson> lessons;    // KVTML: the lessons that hold entries, in file order
 };
 
 // The file at `path`: KVTML when it is XML, otherwise separated text. Its encoding is found as the
 // list file's own: a byte-order mark (UTF-8, UTF-16), else UTF-8 when the bytes are valid UTF-8,
-// else Windows-1252.
+// else Windows-1252. Only an ordinary file no larger than MaxFileSize is read, and of separated text
+// no more than MaxLinesRead lines. A file that is not text (a program, a picture, an archive, UTF-16
+// without its byte-order mark, damaged UTF-8) is named in the error instead of read.
 Source readFile(const QString& path);
 Source readBytes(const QByteArray& bytes, const QString& fileName);
 Source readCsv(const QByteArray& bytes, const QString& fileName);
 Source readKvtml(const QByteArray& bytes, const QString& fileName);
+
+// The same text split with another separator, its header and columns guessed again.
+Source withSeparator(const Source& source, const QString& separator);
+
+// A field of a flash-card or spreadsheet export written in HTML, as the plain text a student types:
+// tags dropped, entities decoded, line breaks and paragraph ends as " / ".
+QString plainFromHtml(const QString& html);
 
 enum class Reason {
     EmptySide,     // the French or the English text is empty
@@ -46,6 +79,7 @@ enum class Reason {
     TooLong,       // a text longer than MaxTextLength
     CodePage,      // a character outside Windows-1252 while the list file is in that code page
     OverCapacity,  // past the MaxPairs pairs of one list
+    ExtraFields,   // a line split into more fields than the other lines: the separator is in a word
 };
 
 struct LeftOut {
@@ -58,6 +92,7 @@ struct Choice {
     int englishColumn = 1;
     bool header = false;  // the first row is left out as the header
     QString name;         // the name the teacher wants; empty: the suggested name
+    bool perLesson = false;  // KVTML with lessons: one list for each lesson, named after it
 };
 
 struct Plan {
@@ -66,12 +101,16 @@ struct Plan {
     QStringList french;
     QStringList english;
     QList<LeftOut> leftOut;
+    int nearSpaces = 0;  // texts whose narrow or figure spaces became no-break spaces for Windows-1252
 };
 
 // The list that `choice` makes of `source`, for the list file whose lines are `fileLines` (its names
 // and its code page decide the name and which characters may come in). Texts are taken without the
 // spaces around them; blank rows are passed over without a word.
 Plan plan(const Source& source, const Choice& choice, const QStringList& fileLines);
+// Every list the choice makes: one a lesson when the choice asks for it and the file has lessons,
+// each named after its lesson, otherwise the one list of plan().
+QList<Plan> plans(const Source& source, const Choice& choice, const QStringList& fileLines);
 
 // The list as the file holds it: the name line, then French and English lines.
 QStringList block(const Plan& plan);
@@ -83,5 +122,6 @@ QString freeName(const QString& wanted, const QStringList& fileLines);
 // For the teacher after the import: how many pairs came in under which name, and what was left out
 // and why, the lines or entries named.
 QString summary(const Source& source, const Plan& plan);
+QString summary(const Source& source, const QList<Plan>& plans);
 
 }  // namespace ListImport

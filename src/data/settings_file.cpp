@@ -19,9 +19,12 @@ void ensureExists(const QString& folder)
     // file would be the student's to write.
     if (!FolderRoles::mayCreateTeacherFiles(folder))
         return;
-    DataLock lock(folder);
+    // Most starts find the file: they take no lock.
     const QString path = pathIn(folder);
     if (QFileInfo::exists(path))
+        return;
+    DataLock lock(folder, DataLock::quickTiming());
+    if (!lock.check(nullptr) || QFileInfo::exists(path))
         return;
     QFile delivered(Folders::deliveredPath(FileName));
     // Written as any other teacher's file, so its permissions follow the folder's role; the delivered
@@ -74,9 +77,11 @@ void setSpeaksFrench(QStringList& lines, bool on)
 bool rewrite(const QString& folder, const std::function<void(QStringList&)>& change, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return false;
     QStringList lines = readAll(folder);
     change(lines);
-    if (!TextFile::writeLines(pathIn(folder), lines, error))
+    if (!lock.check(error) || !TextFile::writeLines(pathIn(folder), lines, error))
         return false;
     // The password gate trusts the file only while nobody but its owner can write it, so a file that
     // others could write (the reason a new password was asked for) becomes its owner's alone.

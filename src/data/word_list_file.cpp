@@ -108,15 +108,28 @@ QString longNamesMessage(const ListIndex& index)
         .arg(MaxNameLength);
 }
 
+int findNameLine(const LineViews& lines, const QString& name)
+{
+    if (lines.isEmpty())
+        return -1;
+    if (lines.first() == name)
+        return 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines.at(i) == Separator && lines.at(i + 1) == name)
+            return static_cast<int>(i + 1);
+    }
+    return -1;
+}
+
 Pairs readPairs(const LineViews& lines, const QString& name, int capacity)
 {
     // An empty name starts at line 1 without taking a name line, as the loader always did.
     qsizetype next = 0;
     if (!name.isEmpty()) {
-        next = std::find(lines.cbegin(), lines.cend(), name) - lines.cbegin();
-        if (next == lines.size())
+        const int nameLine = findNameLine(lines, name);
+        if (nameLine < 0)
             return Pairs{};
-        ++next;
+        next = nameLine + 1;
     }
     return readFrom(lines, next, capacity);
 }

@@ -57,11 +57,14 @@ ListIndex readIndex(const LineViews& lines);
 QString longNamesMessage(const ListIndex& index);
 ListIndex readIndex(const QStringList& lines);
 
-// The pairs of the list called `name`, found as the first line of the whole file equal to the name
-// (which may be a word line of an earlier list). An empty name starts reading at line 1. A name that is
-// not in the file gives no pairs. A list always ends at the first "<New List>" line after it; a French
-// line with no meaning before that line or before the end of the file gets an empty meaning. At most
-// `capacity` pairs are taken, one fewer when a separator follows.
+// The line that names the list `name`: the first name line (line 0, or a line after a separator)
+// equal to it, never a word line that happens to hold the same text; -1 when there is none.
+int findNameLine(const LineViews& lines, const QString& name);
+
+// The pairs of the list called `name`, found by its name line (findNameLine). An empty name starts
+// reading at line 1. A name that is not in the file gives no pairs. A list always ends at the first
+// "<New List>" line after it; a French line with no meaning before that line or before the end of the
+// file gets an empty meaning. At most `capacity` pairs are taken, one fewer when a separator follows.
 struct Pairs {
     QStringList french;
     QStringList english;

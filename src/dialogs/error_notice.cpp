@@ -8,15 +8,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-Error::Error(std::function<void()> afterOk, QWidget* parent) : QWidget(parent, Qt::Dialog), afterOk_(std::move(afterOk))
+Error::Error(std::function<void()> afterOk, QWidget* parent, const QString& message)
+    : QWidget(parent, Qt::Dialog), afterOk_(std::move(afterOk))
 {
     setObjectName(QStringLiteral("Error"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Error:"), 6600, 3300);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
 
-    auto* text = new QLabel(Text, this);
+    auto* text = new QLabel(message, this);
     text->setObjectName(QStringLiteral("ErrorText"));
-    text->setAccessibleName(Text);
+    text->setAccessibleName(message);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setFont(WindowStyle::serif(15.75));
@@ -37,11 +38,11 @@ Error::Error(std::function<void()> afterOk, QWidget* parent) : QWidget(parent, Q
     });
 }
 
-Error* Error::showNotice(std::function<void()> afterOk)
+Error* Error::showNotice(std::function<void()> afterOk, const QString& text)
 {
     if (!afterOk)
         afterOk = [] { Services::navigation().showMainMenu(); };
-    auto* notice = new Error(std::move(afterOk));
+    auto* notice = new Error(std::move(afterOk), nullptr, text);
     notice->show();
     notice->activateWindow();
     Services::prompts().beep();

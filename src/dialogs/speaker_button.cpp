@@ -13,7 +13,8 @@ SpeakerButton::SpeakerButton(QWidget* parent, const QString& objectName, const Q
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
     setIcon(QIcon(Folders::imagePath(QStringLiteral("speaker.png"))));
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the keyboard where it was (in the answer box of a word game).
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     hide();
     connect(this, &QPushButton::clicked, this, [this] { SpeakFrench(word_); });

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "sound/sound_system.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 
 #include <QLabel>
@@ -24,6 +25,8 @@ WordResultWindow::WordResultWindow(const Look& look, std::function<void()> again
 {
     setObjectName(look.objectName);
     WindowStyle::makeFixedDialog(this, look.caption, kWidth, 4800);
+    // Its close box ends the program: a stray Escape must not.
+    KeyboardAccess::closeOnEscape(this, false);
     WindowStyle::setBackgroundColour(this, 0x00EEFAF1);
     QLabel* background = WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
 

@@ -10,6 +10,7 @@ parlevo_sources(
     navigation.cpp
     worksheets.cpp
     data_lock.cpp
+    locked_save.cpp
     folder_roles.cpp
     safe_open.cpp
     french_collation.cpp

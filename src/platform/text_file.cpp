@@ -2,6 +2,7 @@
 
 #include "platform/safe_open.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -440,8 +441,10 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
     if (reason.isNull())
         return true;
     if (error) {
-        *error = QStringLiteral("Parlevo could not save the file \"%1\" (%2). The file was left as it was.")
-                     .arg(QFileInfo(path).fileName(), reason.isEmpty() ? QStringLiteral("unknown error") : reason);
+        *error = QStringLiteral(
+                     "Parlevo could not save the file \"%1\" in the folder \"%2\" (%3). The file was left as it was.")
+                     .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                          reason.isEmpty() ? QStringLiteral("unknown error") : reason);
     }
     return false;
 }

@@ -22,6 +22,7 @@ constexpr quint32 kInk = 0x00573A1D;  // navy ink: white would vanish on the lig
 QLabel* captionFor(QRadioButton* option, const QString& text, QWidget* parent)
 {
     auto* label = new ClickableLabel(text, parent);
+    label->captionOnly();
     QObject::connect(label, &ClickableLabel::clicked, option, [option] { option->setChecked(true); });
     label->setAccessibleName(text);
     WindowStyle::setTextColour(label, kInk);

@@ -39,6 +39,7 @@ EnableDisable::EnableDisable(QWidget* manager, QWidget* parent) : QWidget(parent
         WindowStyle::setTwipsGeometry(box, left, top, 300, 360);
         // The caption beside a box toggles it, as the box's own caption would.
         auto* text = new ClickableLabel(caption, this);
+        text->captionOnly();
         connect(text, &ClickableLabel::clicked, box, &QCheckBox::toggle);
         text->setObjectName(QStringLiteral("ActLabel(%1)").arg(i));
         text->setAccessibleName(caption);

@@ -11,7 +11,7 @@ namespace ImportList {
 
 struct Outcome {
     bool written = false;
-    ListImport::Plan plan;
+    QList<ListImport::Plan> plans;  // the lists made, one for each lesson when the choice asks for it
     QString error;  // a sentence for the teacher when nothing was written
 };
 

@@ -13,10 +13,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -36,6 +38,22 @@ QComboBox* columnChoice(QWidget* parent, const QString& objectName, const QStrin
     return box;
 }
 
+// A separator as the teacher knows it.
+QString separatorName(const QString& separator)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("\t"), QStringLiteral("Tab")},
+        {QStringLiteral(";"), QStringLiteral("Semicolon ;")},
+        {QStringLiteral(","), QStringLiteral("Comma ,")},
+        {QStringLiteral(" - "), QStringLiteral("Dash -")},
+        {QStringLiteral(" \u2013 "), QStringLiteral("Long dash \u2013")},
+        {QStringLiteral("|"), QStringLiteral("Bar |")},
+        {QStringLiteral(":"), QStringLiteral("Colon :")},
+        {QStringLiteral(" "), QStringLiteral("Space")},
+    };
+    return names.value(separator, separator);
+}
+
 // Where the teacher's files usually are: the documents folder, or the home folder when there is none.
 QString startFolder()
 {
@@ -49,7 +67,7 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     : QWidget(parent, Qt::Dialog), path_(path), source_(std::move(source))
 {
     setObjectName(QStringLiteral("ImportPreview"));
-    TeacherControls::setUp(this, Caption, 8400, 6600);
+    TeacherControls::setUp(this, Caption, 8400, 7080);
     setWindowModality(Qt::ApplicationModal);
     fileLines_ = WordListFile::read(WordListFile::pathIn(appState().session.DataFolder));
 
@@ -73,13 +91,43 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     englishColumn_ = columnChoice(this, QStringLiteral("EnglishColumn"), QStringLiteral("English column"),
                                   source_.columns, source_.englishColumn, 5880, 1020);
 
+    // Separated text: the separator, which the teacher may change. KVTML with lessons: one list for
+    // each lesson, or all of them as one list. Both sit in the same place; a file has one or the other.
+    auto* splitLabel = TeacherControls::label(this, QStringLiteral("Separator:"), QStringLiteral("SeparatorLabel"), 240,
+                                              1560, 1560, 330);
+    separator_ = new QComboBox(this);
+    separator_->setObjectName(QStringLiteral("Separator"));
+    separator_->setAccessibleName(QStringLiteral("separator"));
+    QStringList separators = ListImport::separators();
+    if (!separators.contains(source_.separator) && !source_.separator.isEmpty())
+        separators.append(source_.separator);
+    for (const QString& s : separators)
+        separator_->addItem(separatorName(s), s);
+    separator_->setCurrentIndex(static_cast<int>(separators.indexOf(source_.separator)));
+    WindowStyle::setTwipsGeometry(separator_, 1800, 1500, 2280, 360);
+    const bool csv = source_.format == ListImport::Format::Csv;
+    splitLabel->setVisible(csv);
+    separator_->setVisible(csv);
+
+    auto* lessonsLabel =
+        TeacherControls::label(this, QStringLiteral("Lessons:"), QStringLiteral("LessonsLabel"), 240, 1560, 1560, 330);
+    lessons_ = new QComboBox(this);
+    lessons_->setObjectName(QStringLiteral("Lessons"));
+    lessons_->setAccessibleName(QStringLiteral("lessons"));
+    lessons_->addItems({QStringLiteral("one list per lesson"), QStringLiteral("one list")});
+    WindowStyle::setTwipsGeometry(lessons_, 1800, 1500, 2280, 360);
+    const bool withLessons = !csv && !source_.lessons.isEmpty();
+    lessonsLabel->setVisible(withLessons);
+    lessons_->setVisible(withLessons);
+    lessons_->setCurrentIndex(withLessons ? 0 : 1);
+
     header_ = new QCheckBox(QStringLiteral("The first line holds the column names"), this);
     header_->setObjectName(QStringLiteral("Header"));
     header_->setAccessibleName(header_->text());
     header_->setFont(WindowStyle::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     header_->setChecked(source_.header);
     header_->setVisible(source_.format == ListImport::Format::Csv);
-    WindowStyle::setTwipsGeometry(header_, 240, 1500, 7920, 330);
+    WindowStyle::setTwipsGeometry(header_, 240, 1980, 7920, 330);
 
     pairs_ = new QTableWidget(0, 2, this);
     pairs_->setObjectName(QStringLiteral("Pairs"));
@@ -90,17 +138,18 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     pairs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pairs_->setSelectionMode(QAbstractItemView::NoSelection);
     pairs_->setFont(WindowStyle::serif(11, false));
-    WindowStyle::setTwipsGeometry(pairs_, 240, 1920, 7920, 3300);
+    WindowStyle::setTwipsGeometry(pairs_, 240, 2400, 7920, 3300);
 
-    counts_ = TeacherControls::label(this, QString(), QStringLiteral("Counts"), 240, 5280, 7920, 540);
+    counts_ = TeacherControls::label(this, QString(), QStringLiteral("Counts"), 240, 5760, 7920, 540);
     counts_->setTextFormat(Qt::PlainText);
-    for (QWidget* w : std::initializer_list<QWidget*>{file, nameLabel, frenchLabel, englishLabel, header_, counts_})
+    for (QWidget* w : std::initializer_list<QWidget*>{file, nameLabel, frenchLabel, englishLabel, splitLabel,
+                                                      lessonsLabel, header_, counts_})
         WindowStyle::setTextColour(w, TeacherControls::Ink);
 
     auto* cancel =
-        TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 2520, 5880, 1400, 450);
+        TeacherControls::button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"), 2520, 6360, 1400, 450);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    import_ = TeacherControls::button(this, QStringLiteral("Import"), QStringLiteral("Import"), 4480, 5880, 1400, 450);
+    import_ = TeacherControls::button(this, QStringLiteral("Import"), QStringLiteral("Import"), 4480, 6360, 1400, 450);
     connect(import_, &QPushButton::clicked, this, &ImportPreview::import);
     import_->setDefault(true);
 
@@ -123,6 +172,8 @@ ImportPreview::ImportPreview(const QString& path, ListImport::Source source, QWi
     lastFrench_ = frenchColumn_->currentIndex();
     lastEnglish_ = englishColumn_->currentIndex();
     connect(header_, &QCheckBox::toggled, this, &ImportPreview::refresh);
+    connect(separator_, &QComboBox::currentIndexChanged, this, &ImportPreview::splitAgain);
+    connect(lessons_, &QComboBox::currentIndexChanged, this, &ImportPreview::refresh);
     connect(listName_, &QLineEdit::textChanged, this, &ImportPreview::refresh);
     refresh();
 }
@@ -159,30 +210,64 @@ ListImport::Choice ImportPreview::choice() const
     c.englishColumn = englishColumn_->currentIndex();
     c.header = source_.format == ListImport::Format::Csv && header_->isChecked();
     c.name = listName_->text();
+    c.perLesson = !lessons_->isHidden() && lessons_->currentIndex() == 0;
     return c;
+}
+
+void ImportPreview::splitAgain()
+{
+    source_ = ListImport::withSeparator(source_, separator_->currentData().toString());
+    auto refill = [this](QComboBox* box, int current) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(source_.columns);
+        box->setCurrentIndex(current);
+    };
+    refill(frenchColumn_, source_.frenchColumn);
+    refill(englishColumn_, source_.englishColumn);
+    lastFrench_ = source_.frenchColumn;
+    lastEnglish_ = source_.englishColumn;
+    {
+        const QSignalBlocker quiet(header_);
+        header_->setChecked(source_.header);
+    }
+    refresh();
 }
 
 void ImportPreview::refresh()
 {
-    const ListImport::Plan plan = ListImport::plan(source_, choice(), fileLines_);
-    const int shown = static_cast<int>(std::min<qsizetype>(plan.french.size(), ShownPairs));
-    pairs_->setRowCount(shown);
-    for (int r = 0; r < shown; ++r) {
-        pairs_->setItem(r, 0, new QTableWidgetItem(plan.french.at(r)));
-        pairs_->setItem(r, 1, new QTableWidgetItem(plan.english.at(r)));
+    const ListImport::Choice chosen = choice();
+    const QList<ListImport::Plan> plans = ListImport::plans(source_, chosen, fileLines_);
+    // Each list's name comes from its lesson when there is one list a lesson.
+    listName_->setEnabled(!chosen.perLesson);
+    qsizetype pairCount = 0;
+    qsizetype leftOut = 0;
+    int lists = 0;
+    pairs_->setRowCount(0);
+    for (const ListImport::Plan& plan : plans) {
+        pairCount += plan.french.size();
+        leftOut += plan.leftOut.size();
+        lists += plan.french.isEmpty() ? 0 : 1;
+        for (qsizetype k = 0; k < plan.french.size() && pairs_->rowCount() < ShownPairs; ++k) {
+            const int r = pairs_->rowCount();
+            pairs_->setRowCount(r + 1);
+            pairs_->setItem(r, 0, new QTableWidgetItem(plan.french.at(k)));
+            pairs_->setItem(r, 1, new QTableWidgetItem(plan.english.at(k)));
+        }
     }
-    QString counts =
-        QStringLiteral("Pairs to import: %1     Left out: %2").arg(plan.french.size()).arg(plan.leftOut.size());
-    if (plan.name != plan.wanted)
-        counts += QStringLiteral("\nThat name is taken: the list will be called \"%1\".").arg(plan.name);
+    QString counts = QStringLiteral("Pairs to import: %1     Left out: %2").arg(pairCount).arg(leftOut);
+    if (chosen.perLesson)
+        counts = QStringLiteral("Lists: %1     ").arg(lists) + counts;
+    else if (plans.first().name != plans.first().wanted)
+        counts += QStringLiteral("\nThat name is taken: the list will be called \"%1\".").arg(plans.first().name);
     counts_->setText(counts);
     counts_->setAccessibleName(counts_->text());
-    import_->setEnabled(!plan.french.isEmpty());
+    import_->setEnabled(pairCount > 0);
 }
 
 void ImportPreview::import()
 {
-    if (!TeacherControls::acceptListName(listName_->text()))
+    if (!choice().perLesson && !TeacherControls::acceptListName(listName_->text()))
         return;
     const AppState& state = appState();
     const QString& folder = state.session.DataFolder;
@@ -192,6 +277,6 @@ void ImportPreview::import()
         Services::prompts().ok(Caption, outcome.error, this);
         return;
     }
-    Services::prompts().ok(Caption, ListImport::summary(source_, outcome.plan), this);
+    Services::prompts().ok(Caption, ListImport::summary(source_, outcome.plans), this);
     close();
 }

@@ -13,7 +13,8 @@ class QPushButton;
 class QTableWidget;
 
 // "Import Word List": a word list file read and shown before anything is written. The teacher sees
-// the first pairs, chooses which column is French and which English, names the list and imports it;
+// the first pairs, chooses which column is French and which English (and the separator of a text
+// file, or one list for each lesson of a KVTML file), names the list and imports it;
 // the list is then appended to thelists.dat and the teacher told what came in and what was left out.
 class ImportPreview : public QWidget {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
 private:
     ListImport::Choice choice() const;
     void refresh();
+    // The rows split again with the separator chosen, the columns and header guessed again.
+    void splitAgain();
 
     QString path_;
     ListImport::Source source_;
@@ -41,6 +44,8 @@ private:
     QLineEdit* listName_;
     QComboBox* frenchColumn_;
     QComboBox* englishColumn_;
+    QComboBox* separator_;
+    QComboBox* lessons_;
     QCheckBox* header_;
     QTableWidget* pairs_;
     QLabel* counts_;

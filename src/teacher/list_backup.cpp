@@ -10,10 +10,12 @@ namespace {
 Outcome copy(const QString& folder, const QString& from, const QString& to, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return Outcome::WriteFailed;
     const auto lines = TextFile::readLines(from);
     if (!lines)
         return Outcome::NothingToCopy;
-    return TextFile::writeLines(to, *lines, error) ? Outcome::Done : Outcome::WriteFailed;
+    return lock.check(error) && TextFile::writeLines(to, *lines, error) ? Outcome::Done : Outcome::WriteFailed;
 }
 
 } // namespace

@@ -29,6 +29,8 @@ QStringList appendNewList(QStringList lines, const QStringList& newList)
 bool rewriteFile(const QString& folder, const QString& path, const Change& change, QString* error)
 {
     DataLock lock(folder);
+    if (!lock.check(error))
+        return false;
     auto lines = TextFile::readLines(path);
     if (!lines) {
         if (QFileInfo::exists(path)) {
@@ -39,16 +41,12 @@ bool rewriteFile(const QString& folder, const QString& path, const Change& chang
         lines = QStringList{};
     }
     const auto changed = change(std::move(*lines));
-    return !changed || TextFile::writeLines(path, *changed, error);
+    return !changed || (lock.check(error) && TextFile::writeLines(path, *changed, error));
 }
 
 int findNameLine(const QStringList& lines, const QString& name)
 {
-    for (int i : WordListFile::nameLines(lines)) {
-        if (lines.at(i) == name)
-            return i;
-    }
-    return -1;
+    return WordListFile::findNameLine(WordListFile::viewsOf(lines), name);
 }
 
 void cutBlock(QStringList& lines, int nameLine)

@@ -25,7 +25,8 @@ void ChoixMenu::addFirst(QAction* action) const
 ChoixMenu addChoixMenu(QMenuBar* bar, QWidget* window, std::function<void()> goHome)
 {
     ChoixMenu result;
-    result.menu = bar->addMenu(QStringLiteral("Choix"));
+    // Alt+C opens it, as F10 does (readers hear "Choix": the mark is not read).
+    result.menu = bar->addMenu(QStringLiteral("&Choix"));
     result.menu->setObjectName(QStringLiteral("Choix"));
     result.home = result.menu->addAction(QStringLiteral("Page Principale"));
     result.home->setObjectName(QStringLiteral("PagePrincipale"));

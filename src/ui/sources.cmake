@@ -6,6 +6,8 @@ parlevo_sources(
     clickable_label.cpp
     close_aware_window.cpp
     controls.cpp
+    focus_ring.cpp
+    keyboard_access.cpp
     qt_prompts.cpp
     window_style.cpp
     caret_blink.cpp

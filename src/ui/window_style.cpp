@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -102,6 +103,7 @@ void makeFixedDialog(QWidget* window, const QString& caption, double widthTwips,
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(Twips::size(widthTwips, heightTwips));
     centreOnScreen(window);
+    KeyboardAccess::closeOnEscape(window);
 }
 
 QLabel* addOptionsTitle(QWidget* window, const QString& text)

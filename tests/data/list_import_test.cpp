@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using ListImport::Reason;
 
@@ -48,6 +52,16 @@ ListImport::Plan planOf(const QByteArray& bytes, const QStringList& fileLines = 
     return ListImport::plan(source, choice, fileLines);
 }
 
+QString fixturePath(const char* name)
+{
+    return QStringLiteral(PARLEVO_SOURCE_DIR "/tests/data/fixtures/") + QString::fromLatin1(name);
+}
+
+ListImport::Choice guessed(const ListImport::Source& source)
+{
+    return {source.frenchColumn, source.englishColumn, source.header, {}, false};
+}
+
 QString kvtml(const QString& identifiers, const QString& entries, const QString& title = QStringLiteral("Les fruits"))
 {
     return QStringLiteral(
@@ -64,41 +78,51 @@ TEST(CsvReader, SplitsRecordsAsSpreadsheetsWriteThem)
     const struct {
         const char* what;
         QString text;
-        QChar separator;
+        QString separator;
         Rows rows;
         QList<int> lines;
     } cases[] = {
         {"tabs, as flash-card exports",
          u"le chat\tcat\nle chien\tdog\n"_qs,
-         u'\t',
+         u"\t"_qs,
          {{"le chat", "cat"}, {"le chien", "dog"}},
          {1, 2}},
         {"semicolons beat the commas inside phrases",
          u"chat, le;cat\nchien;dog\nrouge;red, crimson\n"_qs,
-         u';',
+         u";"_qs,
          {{"chat, le", "cat"}, {"chien", "dog"}, {"rouge", "red, crimson"}},
          {1, 2, 3}},
         {"quoted separators and doubled quotes",
          u"\"chat, le\",\"the \"\"cat\"\"\"\n\"\",x\n"_qs,
-         u',',
+         u","_qs,
          {{"chat, le", "the \"cat\""}, {"", "x"}},
          {1, 2}},
         {"line breaks inside quotes keep the line count",
          u"\"un\r\ndeux\",one\r\ntrois,three\r\n"_qs,
-         u',',
+         u","_qs,
          {{"un\r\ndeux", "one"}, {"trois", "three"}},
          {1, 3}},
         {"lone CR line ends, blank lines and an empty last field",
          u"a;b\r\r;\rc;\r"_qs,
-         u';',
+         u";"_qs,
          {{"a", "b"}, {"", ""}, {"c", ""}},
          {1, 3, 4}},
-        {"a quote inside a field is text", u"l'a\"b,c\nd,\"e\"f\n"_qs, u',', {{"l'a\"b", "c"}, {"d", "ef"}}, {1, 2}},
-        {"no separator at all", u"chat\nchien"_qs, u',', {{"chat"}, {"chien"}}, {1, 2}},
+        {"a quote inside a field is text", u"l'a\"b,c\nd,\"e\"f\n"_qs, u","_qs, {{"l'a\"b", "c"}, {"d", "ef"}}, {1, 2}},
+        {"no separator at all", u"chat\nchien"_qs, u"\t"_qs, {{"chat"}, {"chien"}}, {1, 2}},
+        {"a dash between spaces outvotes a comma in one meaning",
+         u"les frites - chips, French fries\nle pain - bread\nle grand-p\u00E8re - grandfather\n"_qs,
+         u" - "_qs,
+         {{"les frites", "chips, French fries"}, {"le pain", "bread"}, {"le grand-p\u00E8re", "grandfather"}},
+         {1, 2, 3}},
+        {"bars, a colon inside a word",
+         u"l'heure|the time: noon\nle jour|day\n"_qs,
+         u"|"_qs,
+         {{"l'heure", "the time: noon"}, {"le jour", "day"}},
+         {1, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CsvReader::detectSeparator(c.text), c.separator);
+        EXPECT_EQ(CsvReader::detectSeparator(c.text, ListImport::separators()).separator, c.separator);
         const auto records = CsvReader::parse(c.text, c.separator);
         EXPECT_EQ(rowsOf(records), c.rows);
         EXPECT_EQ(linesOf(records), c.lines);
@@ -150,7 +174,19 @@ TEST(ListImport, RecognisesHeadersAndGuessesTheFrenchColumn)
          0,
          1,
          {"Fran\u00E7ais", "Anglais"}},
-        {"notes,anglais,FRANCAIS\nx,cat,chat\n", false, 0, 1, {"Column 1", "Column 2", "Column 3"}},
+        // Two columns named, a third of notes: the notes are offered, never guessed.
+        {"notes,anglais,FRANCAIS\nx,cat,chat\n", true, 2, 1, {"notes", "anglais", "FRANCAIS"}},
+        {"Fran\xC3\xA7"
+         "ais;Anglais;Remarques\nchat;cat;\nchien;dog;un animal\n",
+         true,
+         0,
+         1,
+         {"Fran\u00E7ais", "Anglais", "Remarques"}},
+        {"Remarques;Word;Meaning\nle verbe;aller;to go\nla page;\xC3\xA9t\xC3\xA9;summer\n",
+         true,
+         1,
+         2,
+         {"Remarques", "Word", "Meaning"}},
         // No header: French is the column that looks French.
         {"cat,le chat\ndog,le chien\nschool,\xC3\xA9"
          "cole\n",
@@ -348,5 +384,303 @@ TEST(KvtmlReader, ReadsTheInstalledFrenchFiles)
         EXPECT_EQ(source.suggestedName, "Animaux");
         EXPECT_EQ(plan.french.first(), "chat");
         EXPECT_EQ(plan.english.first(), "Animal domestique");
+    }
+}
+
+// Files as the tools teachers use write them (fixtures/): their header lines, separators, quoting and
+// encodings. The list file is in Windows-1252.
+TEST(ListImport, ReadsTheFilesOfTheToolsTeachersUse)
+{
+    const struct {
+        const char* file;
+        QString separator;
+        QStringList columns;
+        QList<std::pair<QString, QString>> pairs;
+        QList<std::pair<int, Reason>> leftOut;
+    } cases[] = {
+        {"flashcards_tab.txt",
+         u"\t"_qs,
+         {"Column 1", "Column 2"},
+         {{"le pain", "bread"}, {"le fromage", "cheese"}, {"la pomme", "apple"}, {"la poire", "pear"}},
+         {}},
+        {"notes_plain_text.txt",
+         u"\t"_qs,
+         {"Column 1", "Column 2", "Tags"},
+         {{"le pain", "bread"},
+          {"le fromage", "cheese"},
+          {"avoir faim", "to be hungry"},
+          {"pain & beurre", "bread and butter"},
+          {"le chat / la chatte", "cat"},
+          {"l'\u00E9cole", "school"}},
+         {}},
+        {"notes_columns.txt",
+         u";"_qs,
+         {"GUID", "Note type", "Deck", "Fran\u00E7ais", "Anglais", "Tags"},
+         {{"le g\u00E2teau", "cake"}, {"la glace", "ice cream"}, {"x < y & z", "less"}},
+         {}},
+        {"office_semicolon.csv",
+         u";"_qs,
+         {"Fran\u00E7ais", "Anglais", "Remarques"},
+         {{"la cr\u00E8me", "cream"},
+          {"le pain; la baguette", "bread"},
+          {"le c\u0153ur", "heart"},
+          {"\u00E0 bient\u00F4t", "see you soon"}},
+         {}},
+        {"office_utf8.csv",
+         u";"_qs,
+         {"Fran\u00E7ais", "Anglais", "Remarques"},
+         {{"Quel temps fait-il\u00A0?", "What is the weather like?"},
+          {"Au secours\u00A0!", "Help!"},
+          {"\u00AB\u00A0bonjour\u00A0\u00BB", "hello"},
+          {"12\u00A0000", "twelve thousand"}},
+         {{6, Reason::CodePage}}},
+        {"online_sheet.csv",
+         u","_qs,
+         {"French", "English", "Page"},
+         {{"la maison", "house"},
+          {"la chambre, la pi\u00E8ce", "room"},
+          {"le \u00AB salon \u00BB", "living room, lounge"},
+          {"il a dit \"oui\"", "he said yes"}},
+         {}},
+        {"spreadsheet_unicode.txt",
+         u"\t"_qs,
+         {"Fran\u00E7ais", "Anglais"},
+         {{"le ch\u00E2teau", "castle"}, {"le \"vrai\" ami", "true friend"}, {"l\u2019\u00EEle", "island"}},
+         {}},
+        {"flashcards_dash.txt", u" - "_qs, {"Column 1", "Column 2"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ListImport::Source source = ListImport::readFile(fixturePath(c.file));
+        ASSERT_TRUE(source.error.isEmpty()) << source.error.toStdString();
+        EXPECT_EQ(source.separator, c.separator);
+        EXPECT_EQ(source.columns, c.columns);
+        const ListImport::Plan plan = ListImport::plan(source, guessed(source), {"Animaux", "chat", "cat"});
+        if (c.pairs.isEmpty())
+            continue;
+        QList<std::pair<QString, QString>> pairs;
+        for (qsizetype k = 0; k < plan.french.size(); ++k)
+            pairs.append({plan.french.at(k), plan.english.at(k)});
+        EXPECT_EQ(pairs, c.pairs);
+        EXPECT_EQ(leftOut(plan), c.leftOut);
+    }
+}
+
+TEST(ListImport, HtmlBecomesThePlainTextAStudentTypes)
+{
+    const struct {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"<b>le</b> pain", "le pain"},
+        {"le fromage<br>", "le fromage"},
+        {"un chat<br />a cat", "un chat / a cat"},
+        {"<div>le chat</div><div>la chatte</div>", "le chat / la chatte"},
+        {"<span style=\"font-weight: 600; color: #333\">avoir&nbsp;faim</span>", "avoir faim"},
+        {"pain &amp; beurre &lt;3", "pain & beurre <3"},
+        {"<i><b>tr&egrave;s</b> <u>bien</u></i>&#160;!", "tr\u00E8s bien !"},
+        {"<p>un</p>\n<p>deux</p>", "un / deux"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListImport::plainFromHtml(QString::fromUtf8(c.html)), QString::fromUtf8(c.text)) << c.html;
+
+    // Without the app's header, markup is read only where it is plain: a closing tag, a line break or
+    // an entity. A lone "<b>" or "&" is the word's own, as an exported list of ours may hold.
+    const ListImport::Plan plan = planOf("<b>le</b> chat,cat\n"
+                                         "le lapin<br>,rabbit\n"
+                                         "\"a <b> & b\",a and b\n"
+                                         "1 < 2,less\n");
+    EXPECT_EQ(plan.french, (QStringList{"le chat", "le lapin", "a <b> & b", "1 < 2"}));
+}
+
+TEST(ListImport, TheSeparatorIsTheOneEveryLineHoldsAndTheTeacherMayChangeIt)
+{
+    // Eighteen lines with " - " between word and meaning, one meaning holding a comma.
+    const ListImport::Source source = ListImport::readFile(fixturePath("flashcards_dash.txt"));
+    ListImport::Plan plan = ListImport::plan(source, guessed(source), {});
+    EXPECT_EQ(plan.french.size(), 18);
+    EXPECT_TRUE(plan.leftOut.isEmpty());
+    EXPECT_TRUE(plan.french.contains("les frites"));
+    EXPECT_TRUE(plan.english.contains("chips, French fries"));
+
+    // Split at commas the file makes one pair of "les frites - chips"; the others have no separator.
+    const ListImport::Source commas = ListImport::withSeparator(source, u","_qs);
+    EXPECT_EQ(commas.separator, ",");
+    plan = ListImport::plan(commas, guessed(commas), {});
+    EXPECT_EQ(plan.french, QStringList{"les frites - chips"});
+    EXPECT_EQ(plan.leftOut.size(), 17);
+
+    // A line that splits into more fields than the others is left out, never cut at the stray one.
+    const ListImport::Plan extra = planOf("le pain - bread\nle beurre - butter\nBonjour - Au revoir - hello\n");
+    EXPECT_EQ(extra.french, (QStringList{"le pain", "le beurre"}));
+    EXPECT_EQ(leftOut(extra), (QList<std::pair<int, Reason>>{{3, Reason::ExtraFields}}));
+    // Empty fields at the end of a line are no extra words.
+    EXPECT_TRUE(planOf("chat;cat\nchien;dog;;\n").leftOut.isEmpty());
+}
+
+TEST(ListImport, NarrowSpacesAreNoBreakSpacesInAWindows1252ListFile)
+{
+    const QByteArray file = "Quel temps fait-il\xE2\x80\xAF?;What is the weather?\n12\xE2\x80\x87"
+                            "000;twelve thousand\n";
+    const ListImport::Plan intoCodePage = planOf(file, {"Animaux", "chat", "cat"});
+    EXPECT_EQ(intoCodePage.french, (QStringList{"Quel temps fait-il\u00A0?", "12\u00A0000"}));
+    EXPECT_EQ(intoCodePage.nearSpaces, 2);
+    const ListImport::Source source = ListImport::readCsv(file, u"temps.csv"_qs);
+    EXPECT_TRUE(ListImport::summary(source, intoCodePage)
+                    .contains("In 2 pairs, narrow spaces became no-break spaces, which the list file's Windows-1252 "
+                              "code page has."));
+
+    // A UTF-8 list file keeps them as they were typed.
+    const ListImport::Plan intoUtf8 = planOf(file, {"Symboles", "\u2615", "coffee"});
+    EXPECT_EQ(intoUtf8.french, (QStringList{"Quel temps fait-il\u202F?", "12\u2007000"}));
+    EXPECT_EQ(intoUtf8.nearSpaces, 0);
+}
+
+TEST(KvtmlReader, LessonsBecomeAListEachWhenTheTeacherAsks)
+{
+    const ListImport::Source source = ListImport::readFile(fixturePath("lessons.kvtml"));
+    ASSERT_TRUE(source.error.isEmpty()) << source.error.toStdString();
+    ASSERT_EQ(source.lessons.size(), 2);
+    ListImport::Choice choice = guessed(source);
+
+    const QList<ListImport::Plan> one = ListImport::plans(source, choice, {});
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one.first().name, "La maison");
+    EXPECT_EQ(one.first().french.size(), 5);
+
+    // One list a lesson (a lesson inside another is a list of its own); the entries of no lesson make
+    // a list under the file's name. Names are free of every line of the file.
+    choice.perLesson = true;
+    const QList<ListImport::Plan> each = ListImport::plans(source, choice, {"Les meubles", "la table", "table"});
+    ASSERT_EQ(each.size(), 3);
+    EXPECT_EQ(each.at(0).name, "Les pi\u00E8ces");
+    EXPECT_EQ(each.at(0).french, (QStringList{"la cuisine", "le salon"}));
+    EXPECT_EQ(each.at(1).name, "Les meubles (2)");
+    EXPECT_EQ(each.at(1).english, (QStringList{"table", "chair"}));
+    EXPECT_EQ(each.at(2).name, "La maison");
+    EXPECT_EQ(each.at(2).french, QStringList{"le jardin"});
+    EXPECT_EQ(ListImport::summary(source, each),
+              "3 lists were imported, one for each lesson:\n- \"Les pi\u00E8ces\": 2 pairs\n"
+              "- \"Les meubles (2)\": 2 pairs (\"Les meubles\" was in the list file already)\n"
+              "- \"La maison\": 1 pair");
+}
+
+// A text holding tens of thousands of nested elements once overflowed the stack.
+TEST(KvtmlReader, DeeplyNestedMarkupIsRefusedWithoutCrashing)
+{
+    for (const char* element : {"b", "container"}) {
+        SCOPED_TRACE(element);
+        const int depth = 60'000;
+        QByteArray open, close;
+        for (int k = 0; k < depth; ++k) {
+            open += QByteArray("<") + element + ">";
+            close += QByteArray("</") + element + ">";
+        }
+        const QByteArray inside = open + "x" + close;
+        const QByteArray bytes =
+            QByteArray(element) == "b"
+                ? "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry><translation "
+                  "id=\"0\"><text>" +
+                      inside + "</text></translation></entry></entries></kvtml>"
+                : "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><lessons>" + inside + "</lessons></kvtml>";
+        const ListImport::Source source = ListImport::readBytes(bytes, u"deep.kvtml"_qs);
+        EXPECT_TRUE(source.error.contains("nested more than 32 deep")) << source.error.toStdString();
+        EXPECT_TRUE(source.rows.isEmpty());
+    }
+    // A little markup inside a word is read as its text.
+    const ListImport::Source shallow = ListImport::readBytes(
+        "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>le <b>chat</b>"
+        "</text></translation><translation id=\"1\"><text>cat</text></translation></entry></entries></kvtml>",
+        u"f.kvtml"_qs);
+    ASSERT_EQ(shallow.rows.size(), 1);
+    EXPECT_EQ(shallow.rows.first().first(), "le chat");
+}
+
+TEST(ListImport, ReadsOnlyOrdinaryFilesOfASaneSize)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(u"pipe.csv"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zeros = folder.filePath(u"zeros.csv"_qs);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_qs, zeros));
+    const QString huge = folder.filePath(u"huge.csv"_qs);
+    {
+        QFile f(huge);  // sparse: no disk is used
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(3) * 1024 * 1024 * 1024));
+    }
+    const struct {
+        QString path;
+        const char* says;
+    } refused[] = {
+        {pipe, "(it is not an ordinary file)"},
+        {zeros, "(it is not an ordinary file)"},
+        {folder.path(), "(it is a folder)"},
+        {huge, "The file is 3072.0 MB, far larger than any word list; files of up to 16.0 MB can be imported."},
+    };
+    for (const auto& c : refused) {
+        const ListImport::Source source = ListImport::readFile(c.path);
+        EXPECT_TRUE(source.error.contains(c.says)) << source.error.toStdString();
+        EXPECT_TRUE(source.rows.isEmpty());
+    }
+
+    // A long file is read as far as the list and many lines left out need, and the teacher is told.
+    const QString longFile = folder.filePath(u"long.csv"_qs);
+    {
+        QFile f(longFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray line = "le mot;the word\r\n";
+        for (int k = 0; k < 100'000; ++k)
+            f.write(line);
+    }
+    const ListImport::Source source = ListImport::readFile(longFile);
+    EXPECT_EQ(source.rows.size(), ListImport::MaxLinesRead);
+    EXPECT_EQ(source.unreadFrom, ListImport::MaxLinesRead + 1);
+    const ListImport::Plan plan = ListImport::plan(source, guessed(source), {});
+    EXPECT_EQ(plan.french.size(), ListImport::MaxPairs);
+    EXPECT_TRUE(ListImport::summary(source, plan)
+                    .contains("Only the first 6000 lines of the file were read: a list holds at most 600 pairs."));
+}
+
+TEST(ListImport, NamesWhatIsNotTextInsteadOfImportingIt)
+{
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char& b : noise)
+        b = static_cast<char>(random.bounded(256));
+    auto utf16 = [](QStringConverter::Encoding e) {
+        return QByteArray(QStringEncoder(e).encode(u"le chat\tcat\r\nle chien\tdog\r\n"_qs));
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* says;  // empty: the file is text
+    } cases[] = {
+        {"random bytes", noise, "It holds binary data"},
+        {"a program",
+         "\x7F"
+         "ELF\x02\x01\x01" +
+             QByteArray(200, '\0') + noise,
+         "It is a program"},
+        {"a picture", "\x89PNG\r\n\x1A\n" + QByteArray(8, '\0') + "IHDR", "It is a picture"},
+        {"a workbook", "PK\x03\x04\x14\x00\x06\x00", "compressed archive"},
+        {"UTF-16 without its mark", utf16(QStringConverter::Utf16LE), "It is Unicode text (UTF-16)"},
+        {"big-endian UTF-16 without its mark", utf16(QStringConverter::Utf16BE), "UTF-16, big-endian"},
+        {"damaged UTF-8", "caf\xC3\xA9;coffee\n\xC3\xA9t\xC3\xA9;summer\nno\xEBl;Christmas\n",
+         "UTF-8 text with damaged characters (the first on line 3)"},
+        {"Windows-1252", "caf\xE9;coffee\n\xE9t\xE9;summer\n", ""},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16(QStringConverter::Utf16LE), ""},
+        {"a DOS file ending in Ctrl-Z", "chat;cat\r\nchien;dog\r\n\x1A", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ListImport::Source source = ListImport::readBytes(c.bytes, u"list.csv"_qs);
+        if (*c.says == '\0') {
+            EXPECT_TRUE(source.error.isEmpty()) << source.error.toStdString();
+            EXPECT_FALSE(source.rows.isEmpty());
+        } else {
+            EXPECT_TRUE(source.error.contains(QString::fromUtf8(c.says))) << source.error.toStdString();
+            EXPECT_TRUE(source.rows.isEmpty());
+        }
     }
 }

@@ -3,13 +3,18 @@
 #include "dialogs/accent_strip.h"
 #include "dialogs/give_hint.h"
 #include "dialogs/high_score_form.h"
+#include "platform/data_lock.h"
 #include "support/doubles.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -69,6 +74,45 @@ TEST(InsertHighScore, CancelledInitialsShowAsDashesAndAScoreThatDoesNotPlaceShow
     EXPECT_FALSE(InsertHighScore(-5));
     EXPECT_EQ(d.prompts.shown.size(), 1u);
     EXPECT_EQ(findWindow<HighScoreForm>(), nullptr);
+}
+
+// Another copy holds the data folder's lock: the table shows the score at once and says what it waits
+// for, and the score is written as soon as the lock comes, never before.
+TEST(InsertHighScore, AScoreWaitsForTheLockWithoutHoldingUpTheStudent)
+{
+    Doubles d;
+    HighScoreFile::createIfMissing(d.dataFolder());
+    appState().session.ActivityIndex = 2;
+    appState().session.ActivityName = "Scramble";
+    d.prompts.type(QStringLiteral("Zoe"));
+    std::atomic<bool> held{false}, release{false};
+    std::thread other([&] {
+        DataLock lock(d.dataFolder());
+        held = lock.isLocked();
+        while (!release)
+            QThread::msleep(5);
+    });
+    while (!held)
+        QThread::msleep(5);
+    const QByteArray before = d.readFile("highscores.dat");
+
+    EXPECT_TRUE(InsertHighScore(700));
+    HighScoreForm* form = findWindow<HighScoreForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(rowText(form, "Initials", 1), "Zoe");
+    auto* status = form->findChild<QLabel*>("SaveStatus");
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(d.dataFolder()))) << qPrintable(status->text());
+    EXPECT_EQ(d.readFile("highscores.dat"), before);
+
+    release = true;
+    other.join();
+    while (!status->isHidden()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(d.readFile("highscores.dat").mid(110 + 3, 3), "Zoe");
+    EXPECT_EQ(d.prompts.shown.size(), 1u);  // the initials only: nothing went wrong
 }
 
 TEST(AccentStrip, RowReportsAtOnceBlockGoesThroughThePreview)

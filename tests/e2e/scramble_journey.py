@@ -3,32 +3,14 @@
 # list a student has learnt; the right guess wins, the score goes into the empty high-score table
 # under the initials typed, and "Oui" deals a new word. That one is given up with "Je Renonce", the
 # lose window names it, and "Non" leads back to the main menu.
-from parlevo_e2e import JourneyFailed, run_journey
-from word_game_steps import enter_initials, list_pairs, open_activity
+from parlevo_e2e import run_journey
+from word_game_steps import enter_initials, letters, start_scramble
 
 LIST = "Les couleurs"
 
 
-def letters(word):
-    return "".join(sorted(word.casefold()))
-
-
 def journey(app):
-    words = {}
-    for french, _ in list_pairs(app, LIST):
-        words.setdefault(letters(french), []).append(french)
-
-    chooser = open_activity(app, "Embrouillement", LIST)
-    game = app.window("Embrouillement!")
-    chooser.closed()
-    scrambled = game.find("label", lambda name: letters(name) in words).name
-    answers = words[letters(scrambled)]
-    if len(answers) != 1:
-        raise JourneyFailed(f"{scrambled!r} unscrambles to several words of the list: {answers}")
-    answer = answers[0]
-    game.find("text", "Your Guess:").click()
-    app.type(answer)
-    app.wait_for(lambda: game.find("text", "Your Guess:").text == answer, f"the guess {answer!r} typed")
+    game, words, answer = start_scramble(app, LIST)
     app.shot("word unscrambled")
     app.key("Return")
 

@@ -67,3 +67,41 @@ def _menu_item(app, window, item):
         if found:
             return found[0]
     return None
+
+
+def letters(word):
+    """A word's letters in order, whatever the case: the same for a word and its scrambles."""
+    return "".join(sorted(word.casefold()))
+
+
+def scramble_words(app, list_name):
+    """The French words of a list by their letters, to unscramble with."""
+    words = {}
+    for french, _ in list_pairs(app, list_name):
+        words.setdefault(letters(french), []).append(french)
+    return words
+
+
+def unscramble(app, game, words):
+    """Reads the scrambled word in the Embrouillement window, types the one word of the list it
+    unscrambles to and checks it was typed; returns that word (Return sends it)."""
+    scrambled = game.find("label", lambda name: letters(name) in words).name
+    answers = words[letters(scrambled)]
+    if len(answers) != 1:
+        raise JourneyFailed(f"{scrambled!r} unscrambles to several words of the list: {answers}")
+    answer = answers[0]
+    game.find("text", "Your Guess:").click()
+    app.type(answer)
+    app.wait_for(lambda: game.find("text", "Your Guess:").text == answer, f"the guess {answer!r} typed")
+    return answer
+
+
+def start_scramble(app, list_name):
+    """From the banner into Embrouillement on a list, with the first word unscrambled and typed;
+    returns the game window, the list's words by their letters and the word typed."""
+    words = scramble_words(app, list_name)
+    chooser = open_activity(app, "Embrouillement", list_name)
+    game = app.window("Embrouillement!")
+    chooser.closed()
+    return game, words, unscramble(app, game, words)
+

@@ -15,6 +15,10 @@ void check(const ListImport::Source& source)
         __builtin_trap();
     for (int french = 0; french < std::min<int>(source.columns.size(), 3); ++french) {
         const ListImport::Choice choice{french, french == 0 ? 1 : 0, source.header, {}};
+        for (const ListImport::Plan& plan :
+             ListImport::plans(source, {french, french == 0 ? 1 : 0, source.header, {}, true}, {WordListFile::NoLists}))
+            if (plan.french.size() > ListImport::MaxPairs)
+                __builtin_trap();
         const ListImport::Plan plan = ListImport::plan(source, choice, {WordListFile::NoLists});
         if (plan.french.size() != plan.english.size() || plan.french.size() > ListImport::MaxPairs)
             __builtin_trap();
@@ -41,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     check(ListImport::readCsv(bytes, QStringLiteral("list.csv")));
     check(ListImport::readKvtml(bytes, QStringLiteral("list.kvtml")));
+    check(ListImport::readBytes(bytes, QStringLiteral("list.txt")));
     return 0;
 }

@@ -10,19 +10,29 @@
 //                                    made and deleted, backup, restore, switches, clearing the scores
 //   stress_worker menu <folder>      the main menu's: the settings and score files made when missing
 //   stress_worker gate <folder>      prints what the password gate finds: Ready, Unusable or Untrusted
-//   stress_worker table <folder>     prints the Scramble table as the top-ten window shows it, one
-//                                    score a line
 //   stress_worker clear <folder>     "Clear High Scores"
 //   stress_worker backup <folder>    "Backup Lists", printing Done, NothingToCopy or WriteFailed
 //   stress_worker restore <folder>   "Restore Backup Lists", the same
 //   stress_worker protect <password> prints the settings line the password forms store for it
 //   stress_worker setup              the start's: the data folder chosen from the environment made,
 //                                    given the delivered files it lacks and entered
-// The delivered files come from $PARLEVO_PROGRAM_FOLDER/defaults.
+//   stress_worker crash <folder>     takes the data folder's lock and dies holding it, as a copy that
+//                                    crashed or was killed in the middle of a save
+// and, for the tests on a school's file server:
+//   stress_worker place <folder> <table> <initials> <score>...   inserts the given scores into one
+//                                    table (its record, 1 to 10: an activity's tile number, as the
+//                                    top-ten window uses it), printing each score placed
+//   stress_worker table <folder> <table>   prints the table's ten places, "initials score" a line
+//   stress_worker hold <folder>      takes the data folder's lock, prints "held" and keeps it until
+//                                    it is killed
+// The delivered files come from $PARLEVO_PROGRAM_FOLDER/defaults. With PARLEVO_STRESS_START set to a
+// time (milliseconds since the epoch) a worker waits for it before it starts, so that copies started
+// one after another save at the same moment.
 #include "data/high_scores.h"
 #include "data/settings_file.h"
 #include "data/word_list_file.h"
 #include "platform/data_folder_setup.h"
+#include "platform/data_lock.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "teacher/list_backup.h"
@@ -31,10 +41,13 @@
 #include "teacher/teacher_access.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
+#include <QDateTime>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
 #include <array>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -126,12 +139,36 @@ int mainMenu(const QString& folder)
     return HighScoreFile::createIfMissing(folder, &error) ? 0 : fail(error);
 }
 
-int table(const QString& folder)
+int placeScores(const QString& folder, int table, const QString& initials, const QStringList& scores)
 {
-    const HighScoreRecord record = HighScoreFile::read(folder, 2);
-    for (int k = 1; k <= HighScoreRecord::Entries; ++k)
-        std::printf("%s %s\n", qPrintable(record.name(k)), qPrintable(record.score(k).trimmed()));
+    for (const QString& text : scores) {
+        QString error;
+        const auto score = static_cast<std::int32_t>(text.toInt());
+        if (HighScoreFile::insertScore(folder, table, score, initials, nullptr, &error) == 0)
+            return fail(error.isEmpty() ? QStringLiteral("%1 did not place").arg(score) : error);
+        std::printf("%d\n", score);
+        std::fflush(stdout);
+    }
     return 0;
+}
+
+int printTable(const QString& folder, int table)
+{
+    const HighScoreRecord record = HighScoreFile::read(folder, table);
+    for (int place = 1; place <= HighScoreRecord::Entries; ++place)
+        std::printf("%s %s\n", qPrintable(record.name(place)), qPrintable(record.score(place).trimmed()));
+    return 0;
+}
+
+int holdLock(const QString& folder)
+{
+    DataLock lock(folder);
+    if (!lock.isLocked())
+        return fail(QStringLiteral("the lock could not be had"));
+    std::printf("held\n");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(60);
 }
 
 int gate(const QString& folder)
@@ -149,6 +186,15 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     Folders::setProgramFolder(qEnvironmentVariable("PARLEVO_PROGRAM_FOLDER"));
+    if (qEnvironmentVariableIsSet("PARLEVO_STRESS_START")) {
+        const qint64 wait = qEnvironmentVariable("PARLEVO_STRESS_START").toLongLong() - QDateTime::currentMSecsSinceEpoch();
+        if (wait > 0)
+            QThread::msleep(static_cast<unsigned long>(wait));
+    }
+    if (args.size() >= 5 && args.at(1) == QLatin1String("place"))
+        return placeScores(args.at(2), args.at(3).toInt(), args.at(4), args.mid(5));
+    if (args.size() == 4 && args.at(1) == QLatin1String("table"))
+        return printTable(args.at(2), args.at(3).toInt());
     if (args.size() == 2 && args.at(1) == QLatin1String("setup")) {
         QString error;
         return DataFolderSetup::setUp(Folders::programFolder(), &error) ? 0 : fail(error);
@@ -161,8 +207,6 @@ int main(int argc, char** argv)
             return mainMenu(folder);
         if (args.at(1) == QLatin1String("gate"))
             return gate(folder);
-        if (args.at(1) == QLatin1String("table"))
-            return table(folder);
         if (args.at(1) == QLatin1String("backup") || args.at(1) == QLatin1String("restore")) {
             QString error;
             const auto outcome = args.at(1) == QLatin1String("backup") ? ListBackup::backup(folder, &error)
@@ -178,6 +222,14 @@ int main(int argc, char** argv)
         if (args.at(1) == QLatin1String("clear")) {
             QString error;
             return HighScoreFile::clear(folder, &error) ? 0 : fail(error);
+        }
+        if (args.at(1) == QLatin1String("hold"))
+            return holdLock(folder);
+        if (args.at(1) == QLatin1String("crash")) {
+            DataLock lock(folder);
+            if (!lock.isLocked())
+                return fail(lock.failure());
+            ::_exit(0);
         }
     }
     if (args.size() != 5)

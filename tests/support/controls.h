@@ -20,9 +20,8 @@ T* child(const QObject* window, const QString& name)
 }
 
 // The events a real double click brings, in the order the windowing system delivers them.
-inline void doubleClick(QWidget* widget)
+inline void doubleClick(QWidget* widget, QPoint at = QPoint(2, 2))
 {
-    const QPoint at(2, 2);
     QTest::mousePress(widget, Qt::LeftButton, {}, at);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     QTest::mousePress(widget, Qt::LeftButton, {}, at);

@@ -58,6 +58,6 @@ TEST(ImportList, WritesNothingWithoutAPair)
         ImportList::appendToFile(d.dataFolder(), d.path("thelists.dat"), source, guessed(source));
     EXPECT_FALSE(outcome.written);
     EXPECT_FALSE(outcome.error.isEmpty());
-    EXPECT_EQ(outcome.plan.leftOut.size(), 2);
+    EXPECT_EQ(outcome.plans.first().leftOut.size(), 2);
     EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("Animaux\r\nchat\r\ncat\r\n"));
 }

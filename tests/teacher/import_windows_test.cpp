@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -92,4 +93,52 @@ TEST(ImportPreviewWindow, CancelWritesNothingAndAnUnreadableFileSaysWhy)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(preview.isNull());
     EXPECT_EQ(d.readFile("thelists.dat"), QByteArray("Animaux\r\nchat\r\ncat\r\n"));
+}
+
+TEST(ImportPreviewWindow, TheSeparatorAndTheLessonsAreTheTeachersToChoose)
+{
+    Doubles d;
+    d.writeFile("thelists.dat", "Animaux\r\nchat\r\ncat\r\n");
+    d.writeFile("nourriture.txt", "le pain - bread\nles frites - chips, French fries\nla soupe - soup\n");
+    QPointer<ImportPreview> preview = ImportPreview::showFile(d.path("nourriture.txt"));
+    ASSERT_NE(preview, nullptr);
+    auto* separator = child<QComboBox>(preview, "Separator");
+    EXPECT_TRUE(separator->isVisibleTo(preview));
+    EXPECT_FALSE(child<QComboBox>(preview, "Lessons")->isVisibleTo(preview));
+    EXPECT_EQ(separator->currentText(), "Dash -");
+    EXPECT_EQ(child<QLabel>(preview, "Counts")->text(), "Pairs to import: 3     Left out: 0");
+
+    // The pairs follow the separator chosen at once.
+    separator->setCurrentIndex(separator->findData(QStringLiteral(",")));
+    EXPECT_EQ(child<QLabel>(preview, "Counts")->text(), "Pairs to import: 1     Left out: 2");
+    EXPECT_EQ(column(child<QTableWidget>(preview, "Pairs"), 0), QStringList{"les frites - chips"});
+    separator->setCurrentIndex(separator->findData(QStringLiteral(" - ")));
+    EXPECT_EQ(column(child<QTableWidget>(preview, "Pairs"), 1), (QStringList{"bread", "chips, French fries", "soup"}));
+    click(preview, "Cancel");
+
+    // A KVTML file with lessons: one list a lesson unless the teacher asks for one list.
+    QFile lessons(QStringLiteral(PARLEVO_SOURCE_DIR "/tests/data/fixtures/lessons.kvtml"));
+    ASSERT_TRUE(lessons.open(QIODevice::ReadOnly));
+    d.writeFile("maison.kvtml", lessons.readAll());
+    preview = ImportPreview::showFile(d.path("maison.kvtml"));
+    ASSERT_NE(preview, nullptr);
+    auto* perLesson = child<QComboBox>(preview, "Lessons");
+    EXPECT_TRUE(perLesson->isVisibleTo(preview));
+    EXPECT_FALSE(child<QComboBox>(preview, "Separator")->isVisibleTo(preview));
+    EXPECT_EQ(perLesson->currentText(), "one list per lesson");
+    EXPECT_EQ(child<QLabel>(preview, "Counts")->text(), "Lists: 3     Pairs to import: 5     Left out: 0");
+    EXPECT_FALSE(child<QLineEdit>(preview, "ListName")->isEnabled());
+    perLesson->setCurrentIndex(1);
+    EXPECT_EQ(child<QLabel>(preview, "Counts")->text(), "Pairs to import: 5     Left out: 0");
+    EXPECT_TRUE(child<QLineEdit>(preview, "ListName")->isEnabled());
+    perLesson->setCurrentIndex(0);
+    click(preview, "Import");
+    EXPECT_EQ(d.readFile("thelists.dat"),
+              QByteArray("Animaux\r\nchat\r\ncat\r\n<New List>\r\nLes pi\xE8"
+                         "ces\r\nla cuisine\r\nkitchen\r\nle salon\r\n"
+                         "living room\r\n<New List>\r\nLes meubles\r\nla table\r\ntable\r\nla chaise\r\nchair\r\n"
+                         "<New List>\r\nLa maison\r\nle jardin\r\ngarden\r\n"));
+    ASSERT_FALSE(d.prompts.shown.empty());
+    EXPECT_TRUE(d.prompts.shown.back().text.startsWith("3 lists were imported, one for each lesson:"))
+        << d.prompts.shown.back().text.toStdString();
 }

@@ -121,6 +121,15 @@ void AsteroidField::nextPhase()
     ++movePhase;
 }
 
+void AsteroidField::redraw(mGDI::HDC window)
+{
+    for (auto& r : rocks_) {
+        if (r->Active())
+            r->StoreBackground(stage_.hdc(), r->X(), r->Y());
+    }
+    drawAll(window);
+}
+
 bool AsteroidField::frame(mGDI::HDC window, bool leftDown, bool rightDown)
 {
     restoreAll(true);

@@ -33,6 +33,9 @@ public:
     bool frame(mGDI::HDC window, bool leftDown, bool rightDown);
     // One frame of the end after a wrong letter: the rocks home in on the ship.
     void homingFrame(mGDI::HDC window, int frameIndex);
+    // Draws the rocks and the ship where they stand, moving nothing: a stage made anew while the
+    // field is still (a resize after the round is over).
+    void redraw(mGDI::HDC window);
 
     cSprite& rock(int k) { return *rocks_[k - 1]; }  // k = 1..20
     cSprite& ship() { return ship_; }

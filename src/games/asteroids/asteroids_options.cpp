@@ -98,6 +98,7 @@ RockCrusherOptions::RockCrusherOptions(QWidget* chooser) : chooser_(chooser)
     auto* start = new QPushButton(QStringLiteral("Continuez"), this);
     start->setObjectName(QStringLiteral("Command1"));
     start->setAccessibleName(start->text());
+    start->setDefault(true);  // Return starts, as in the other options windows
     WindowStyle::setTwipsGeometry(start, 1200, 5400, 2160, 600);
     auto* stop = new QPushButton(QStringLiteral("Arrête"), this);
     stop->setObjectName(QStringLiteral("Command2"));

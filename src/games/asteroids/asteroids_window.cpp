@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 
 #include <QCloseEvent>
@@ -62,6 +63,8 @@ QLabel* makeButtonLabel(QWidget* parent, const QString& name, const QString& cap
     WindowStyle::setTextColour(label, 0x0000FF);
     label->setFont(WindowStyle::serif(12));
     label->setCursor(Qt::PointingHandCursor);
+    // Tab reaches it and Return or Space acts; a click does not take the keyboard from the ship.
+    label->setFocusPolicy(Qt::TabFocus);
     return label;
 }
 
@@ -92,6 +95,8 @@ RockCrusher::RockCrusher(QWidget* parent) : QWidget(parent), sound_(waveMixer())
     encoreLabel_ = makeButtonLabel(this, QStringLiteral("Label2"), QStringLiteral("Encore"));
     quitLabel_->installEventFilter(this);
     encoreLabel_->installEventFilter(this);
+    // The ship has the keyboard when the window opens, not "Quitter".
+    setFocus(Qt::OtherFocusReason);
     for (int v = 0; v < AsteroidRules::Bullets::Count; ++v) {
         auto* dot = new BulletDot(this);
         dot->setObjectName(QStringLiteral("Bullet(%1)").arg(v));
@@ -380,18 +385,25 @@ void RockCrusher::ShipCrash()
 
 void RockCrusher::spray()
 {
-    const cSprite& ship = field_.ship();
-    const int cx = ship.X() + ship.Width() / 2;
-    const int cy = ship.Y() + ship.Height();
+    spray_.clear();
     for (int t = 1; t <= 100; ++t) {
         for (int n = 0; n < 20; ++n) {
             const int side = static_cast<int>(2 * Rnd() + 1);
             const int dx = side == 1 ? -t : t;
             const int e = static_cast<int>(t + t * Rnd());
             const int colour = std::clamp(AsteroidRules::RoundToEven(Rnd() * 15), 0, 15);
-            mGDI::SetPixel(screen_.get(), cx + dx, cy - e, kCgaPalette[colour]);
+            spray_.emplace_back(QPoint(dx, -e), kCgaPalette[colour]);
         }
     }
+    drawSpray();
+}
+
+void RockCrusher::drawSpray()
+{
+    const cSprite& ship = field_.ship();
+    const QPoint foot(ship.X() + ship.Width() / 2, ship.Y() + ship.Height());
+    for (const auto& [offset, colour] : spray_)
+        mGDI::SetPixel(screen_.get(), foot.x() + offset.x(), foot.y() + offset.y(), colour);
 }
 
 void RockCrusher::flush()
@@ -405,6 +417,7 @@ void RockCrusher::flush()
 void RockCrusher::Encore()
 {
     AppState& state = appState();
+    spray_.clear();
     field_.shipHit = true;
     field_.ship().setCell(3);
     MainTick();
@@ -486,6 +499,10 @@ void RockCrusher::resizeEvent(QResizeEvent* event)
     copyStageToWindow();
     layOut();
     if (gameOver_) {
+        // Nothing moves after a lost round, so no frame would put the rocks, the wreck and its spray
+        // back on the new surface.
+        field_.redraw(screen_.get());
+        drawSpray();
         showWord();
     } else {
         for (int i = 0; i < RowLength; ++i)
@@ -536,6 +553,14 @@ void RockCrusher::closeEvent(QCloseEvent* event)
 
 bool RockCrusher::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && (watched == quitLabel_ || watched == encoreLabel_) &&
+        KeyboardAccess::activates(static_cast<QKeyEvent*>(event))) {
+        if (watched == quitLabel_)
+            Quitter();
+        else
+            Encore();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == quitLabel_) {
             Quitter();

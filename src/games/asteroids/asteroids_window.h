@@ -5,10 +5,13 @@
 #include "games/asteroids/star_field.h"
 #include "games/asteroids/asteroid_sound.h"
 
+#include <QPoint>
 #include <QRegion>
 #include <QSet>
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -70,6 +73,7 @@ private:
     void ShipCrash();
     void showWord();
     void spray();
+    void drawSpray();
     void fire();
     bool moveBullets();  // true when a bullet hit (the tick ends)
     int letterColumn(int x) const;
@@ -83,6 +87,9 @@ private:
     AsteroidSound sound_;
     mGDI::SurfacePtr screen_;
     QRegion dirty_;
+    // The dots of the spray over a wrecked ship, from the middle of its foot, so a resize that makes
+    // the window's surface anew can draw them again.
+    std::vector<std::pair<QPoint, QRgb>> spray_;
 
     std::array<QLabel*, AsteroidRules::RowLength> letterBoxes_{};
     std::array<QWidget*, AsteroidRules::Bullets::Count> bulletDots_{};

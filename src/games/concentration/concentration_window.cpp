@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "ui/choix_menu.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 
 #include <QCloseEvent>
@@ -93,7 +94,8 @@ Concentration::Concentration(QWidget* parent) : CloseAwareWindow(parent)
         auto* card = new QPushButton(board_);
         card->setObjectName(QStringLiteral("Card(%1)").arg(s));
         card->setAccessibleName(QStringLiteral("carte %1").arg(s + 1));
-        card->setFocusPolicy(Qt::NoFocus);
+        // The cards are one stop of Tab; the arrows walk the board and Return or Space turns a card.
+        KeyboardAccess::joinGroup(card, "cards");
         card->setCursor(Qt::PointingHandCursor);
         card->setFlat(true);
         card->setIcon(QIcon(back));

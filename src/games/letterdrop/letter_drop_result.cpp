@@ -4,6 +4,7 @@
 #include "data/high_scores.h"
 #include "games/letterdrop/letter_drop_options.h"
 #include "platform/navigation.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 #include "sound/sound_system.h"
 
@@ -32,6 +33,8 @@ YouWin2::YouWin2(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::
 {
     setObjectName(QStringLiteral("YouWin2"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("You Win!"), 6600, 5700);
+    // Its close box ends the program: a stray Escape must not.
+    KeyboardAccess::closeOnEscape(this, false);
     WindowStyle::setBackgroundColour(this, 0x00573D1D);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
 

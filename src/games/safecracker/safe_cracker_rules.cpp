@@ -38,14 +38,20 @@ int chooseWord(const LoadedList& list)
     while (!playable(list.FrenchWords[index])) {
         // Random draws can miss the one playable word of a long list: look for it before saying that
         // the words are too long.
-        if (++redraws > 2 * count) {
-            if (const int found = drawAmong(list, count, playable))
-                return found;
-            return drawAmong(list, count, [](const QString& word) { return word.size() == 1; });
-        }
+        if (++redraws > 2 * count)
+            return drawAmong(list, count, playable);
         index = RandomOneTo(count);
     }
     return index;
+}
+
+bool allTooLong(const LoadedList& list)
+{
+    const int count = std::min(list.WordCount, LoadedList::MaxWords);
+    for (int i = 1; i <= count; ++i)
+        if (list.FrenchWords[i].size() <= Boxes)
+            return false;
+    return true;
 }
 
 QString scramble(const QString& word)

@@ -21,9 +21,13 @@ bool playable(const QString& word);
 
 // Draws a word index (1 to WordCount) the way Scramble does: draw, and draw again while the word is
 // not playable, at most 2 x WordCount times. When those draws all miss, one of the list's playable
-// words is drawn instead; a list without one still plays a one-character word (the row then shows no
-// dial). 0 only when every word is too long for the row (or the list is empty).
+// words is drawn instead. 0 when the list has no playable word: a round of one-character words
+// could never be won (no dial to turn, the clock running on), so it is not started.
 int chooseWord(const LoadedList& list);
+
+// Whether every word of the list is too long for the row (the usual reason a list is refused), as
+// against a list refused because its words are too short.
+bool allTooLong(const LoadedList& list);
 
 // A random order of the word's characters: positions are drawn until every one is taken. Re-seeds
 // the generator first. It can spell the word itself.

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "sound/sound_system.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 
 #include <QLabel>
@@ -49,7 +50,7 @@ SafeCracker* SafeCracker::openGame()
 {
     auto* window = new SafeCracker;
     if (!window->load()) {
-        Error::showNotice();
+        Error::showNotice({}, SafeCrackerRules::allTooLong(appState().list) ? Error::Text : Error::NoPlayableWordText);
         window->close();
         return nullptr;
     }
@@ -114,7 +115,8 @@ SafeCracker::SafeCracker(QWidget* parent) : QWidget(parent)
         auto* d = new QPushButton(this);
         d->setObjectName(QStringLiteral("DialPic(%1)").arg(k));
         d->setAccessibleName(QStringLiteral("cadran %1").arg(k + 1));
-        d->setFocusPolicy(Qt::NoFocus);
+        // The dials are one stop of Tab: the arrows walk them and Return or Space turns one.
+        KeyboardAccess::joinGroup(d, "dials");
         d->setCursor(Qt::PointingHandCursor);
         d->setFlat(true);
         d->setIcon(QIcon(dial));
@@ -147,7 +149,8 @@ bool SafeCracker::load()
     clicks_ = 0;
     layoutControls();
 
-    // Words that do not fit the row are passed over; a list whose words are all too long cannot be played.
+    // Words that do not fit the row are passed over; a list without a word of 2 to 20 characters
+    // cannot be played.
     const int index = SafeCrackerRules::chooseWord(state.list);
     if (index == 0)
         return false;
@@ -197,6 +200,17 @@ void SafeCracker::layoutControls()
 
 void SafeCracker::layoutRow()
 {
+    for (int k = 0; k < scrambledWord_.size(); ++k) {
+        setText(letters_[k], QString(scrambledWord_[k]));
+        letters_[k]->show();
+    }
+    placeRow();
+    dials_[LetterCount]->hide();
+    setText(message_, QStringLiteral("Definition:  ") + appState().list.CurrentEnglish);
+}
+
+void SafeCracker::placeRow()
+{
     const double w = Twips::fromPixels(width());
     const double letterTop = 0.3 * Twips::fromPixels(height());
     const auto length = static_cast<int>(scrambledWord_.size());
@@ -204,15 +218,20 @@ void SafeCracker::layoutRow()
         const double left = k * SafeCrackerRules::BoxWidth + (w / 2 - length * SafeCrackerRules::BoxWidth / 2);
         const double boxWidth = k == 0 ? SafeCrackerRules::BoxWidth : SafeCrackerRules::FullWidth;
         WindowStyle::setTwipsGeometry(letters_[k], left, letterTop, boxWidth, LetterHeight);
-        setText(letters_[k], QString(scrambledWord_[k]));
-        letters_[k]->show();
         const QRect dial = dials_[k]->geometry();
         dials_[k]->move(Twips::toPixels(left + boxWidth - DialWidth / 2), dial.top());
-        dials_[k]->setVisible(k < length - 1);
+        dials_[k]->setVisible(k < length - 1 && !cracked_);
         dials_[k]->raise();
     }
-    dials_[LetterCount]->hide();
-    setText(message_, QStringLiteral("Definition:  ") + appState().list.CurrentEnglish);
+}
+
+void SafeCracker::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Every control is placed from the window's size: a window manager that maximises the window
+    // after it shows, or a player who makes it smaller, gets a layout that fits.
+    layoutControls();
+    placeRow();
 }
 
 void SafeCracker::tick()

@@ -28,10 +28,14 @@ public:
     QString row() const { return row_; }
     bool cracked() const { return cracked_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     bool load();
     void layoutControls();
-    void layoutRow();
+    void layoutRow();  // the scrambled word's captions, then placeRow
+    void placeRow();   // the boxes and dials of the row, where the window's size puts them
     void dialClicked(int k);
     void crack();
     void tick();

@@ -23,6 +23,7 @@ namespace {
 ClickableLabel* optionCaption(QWidget* parent, const QString& text, std::function<void()> onClick)
 {
     auto* caption = new ClickableLabel(text, parent);
+    caption->captionOnly();
     caption->setAccessibleName(text);
     QObject::connect(caption, &ClickableLabel::clicked, parent, std::move(onClick));
     return caption;
@@ -121,6 +122,7 @@ WordSearchOptions::WordSearchOptions(QWidget* chooser, QWidget* parent) : QWidge
     auto* go = new QPushButton(QStringLiteral("Continuez"), this);
     go->setObjectName(QStringLiteral("Command1"));
     go->setFont(WindowStyle::serif(14.25));
+    go->setDefault(true);  // Return starts, as in the other options windows
     WindowStyle::setTwipsGeometry(go, 3750, 4560, 2100, 600);
     connect(go, &QPushButton::clicked, this, &WordSearchOptions::continuez);
     auto* quit = new QPushButton(QStringLiteral("Quitter"), this);

@@ -11,10 +11,12 @@
 #include "sound/sound_system.h"
 #include "ui/choix_menu.h"
 #include "ui/clickable_label.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,12 +32,26 @@ constexpr double kFrameHeight = 7170;
 constexpr double kFrameTop = 120;
 
 // One box of the grid: a press starts a selection or a drag, and while the button is held the box
-// that was pressed receives the movements, in its own coordinates.
+// that was pressed receives the movements, in its own coordinates. From the keyboard the grid is one
+// stop of Tab: the arrows move from box to box and Return or Space picks the letter, as a click does.
 class LetterBox : public QLabel {
 public:
-    LetterBox(int index, WordSearchForm* form, QWidget* parent) : QLabel(parent), index_(index), form_(form) {}
+    LetterBox(int index, WordSearchForm* form, QWidget* parent) : QLabel(parent), index_(index), form_(form)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        KeyboardAccess::joinGroup(this, "letters");
+    }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (KeyboardAccess::activates(event)) {
+            form_->pressBox(index_);
+            form_->releaseBox();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
@@ -165,6 +181,8 @@ void WordSearchForm::buildPanel()
     showScroll_->setObjectName(QStringLiteral("ShowScroll"));
     showScroll_->setAccessibleName(QStringLiteral("changer de mot"));
     showScroll_->setPageStep(1);
+    // The arrows turn the word bank's pages from the keyboard too.
+    showScroll_->setFocusPolicy(Qt::StrongFocus);
     WindowStyle::setTwipsGeometry(showScroll_, 120, 2880, kFrameWidth - 240, 280);
     connect(showScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         bankIndex_ = value;
@@ -492,6 +510,7 @@ void WordSearchForm::endGame()
     image1_->setGeometry(0, frame1_->y(), frame1_->x(), frame1_->height());
     image1_->show();
     image1_->raise();
+    image1_->setFocus(Qt::OtherFocusReason);
     for (QWidget* w : std::initializer_list<QWidget*>{wlLabel_, showScroll_, cardLabel_, label1_, oopsLabel_, clearButton_,
                                                       hintButton_, helpButton_})
         w->hide();

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 #include "sound/sound_system.h"
 
@@ -39,6 +40,8 @@ ZapDone::ZapDone(QWidget* game, QWidget* parent) : CloseAwareWindow(parent, Qt::
 {
     setObjectName(QStringLiteral("ZapDone"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Score"), 6000, 4500);
+    // Its close box ends the program: a stray Escape must not.
+    KeyboardAccess::closeOnEscape(this, false);
     WindowStyle::setBackgroundColour(this, 0x00573D1D);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("tessory.jpg"));
     const int score = appState().scores.FinalScore;

@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "ui/choix_menu.h"
 #include "ui/controls.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 #include "sound/sound_system.h"
 
@@ -18,9 +19,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -77,6 +80,9 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
         target->setFont(WindowStyle::font(QStringLiteral("Comic Sans MS"), 12, true));
         WindowStyle::setTextColour(target, 0x00573D1D);
         target->installEventFilter(this);
+        // The words are one stop of Tab: the arrows aim from word to word, Return or Space shoots.
+        target->setFocusPolicy(Qt::StrongFocus);
+        KeyboardAccess::joinGroup(target, "targets");
         target->hide();
         targets_[k] = target;
     }
@@ -105,6 +111,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     ready_->setStyleSheet(QStringLiteral("QLabel { background: #FFD166; color: #1D3557; border: 3px solid #2B2D42;"
                                          " border-radius: 8px; padding: 4px 12px; }"));
     ready_->setCursor(Qt::PointingHandCursor);
+    ready_->setFocusPolicy(Qt::StrongFocus);
     ready_->installEventFilter(this);
 
     result_ = Controls::label(field_, QStringLiteral("LoseLabel"), QString(), Controls::Look().readByItsText());
@@ -115,6 +122,7 @@ Zap::Zap(QWidget* parent) : QWidget(parent)
     result_->setFont(WindowStyle::serif(15.75));
     WindowStyle::setTextColour(result_, 0x00422D2B);
     WindowStyle::setBackgroundColour(result_, kCyan);
+    result_->setFocusPolicy(Qt::StrongFocus);
     result_->installEventFilter(this);
     result_->hide();
 
@@ -206,6 +214,7 @@ void Zap::startTurn()
     field_->update();
     ready_->show();
     ready_->raise();
+    ready_->setFocus(Qt::OtherFocusReason);
 }
 
 void Zap::placeTargets()
@@ -240,6 +249,7 @@ void Zap::readyClicked()
         targets_[k]->show();
         targets_[k]->raise();
     }
+    targets_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void Zap::dismissResult()
@@ -302,6 +312,7 @@ void Zap::scoreHit()
     result_->setAccessibleName(result_->text());
     result_->show();
     result_->raise();
+    result_->setFocus(Qt::OtherFocusReason);
     missed_ = false;
     flashClock_->start();
 }
@@ -317,6 +328,7 @@ void Zap::scoreMiss()
     result_->setAccessibleName(result_->text());
     result_->show();
     result_->raise();
+    result_->setFocus(Qt::OtherFocusReason);
 }
 
 void Zap::vanishTick()
@@ -365,10 +377,39 @@ bool Zap::eventFilter(QObject* watched, QEvent* event)
         paintField();
         return true;
     }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+    if (type == QEvent::KeyPress) {
+        // Return or Space on the word, the message or "Cliquez ici" that has the keyboard does what a
+        // click on it does.
+        if (!KeyboardAccess::activates(static_cast<QKeyEvent*>(event)))
+            return false;
+        for (int k = 0; k < WordZapGame::Targets; ++k) {
+            if (watched == targets_[k]) {
+                targetPressed(k);
+                return true;
+            }
+        }
+        if (watched == ready_) {
+            readyClicked();
+            return true;
+        }
+        if (watched == result_) {
+            dismissResult();
+            return true;
+        }
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
+    // The second click of a double click belongs to the first: were it a click of its own, a double
+    // click on the background would miss and then sweep away the message naming the right word.
+    if (type == QEvent::MouseButtonDblClick) {
+        doubleClickRelease_ = true;
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease && std::exchange(doubleClickRelease_, false))
+        return true;
     const bool press = type == QEvent::MouseButtonPress;
     for (int k = 0; k < WordZapGame::Targets; ++k) {
         if (watched == targets_[k] || watched == backdrops_[k]) {

@@ -69,5 +69,6 @@ private:
     std::unique_ptr<WordZapGame> game_;
     bool firstTurn_ = true;
     bool missed_ = false;
+    bool doubleClickRelease_ = false;  // the button's release ends a double click, not a click of its own
     bool resultCyan_ = true;
 };

@@ -218,6 +218,9 @@ void Main::start()
     syncState();
     showCurrent(true);
     turnPage();
+    // The keyboard starts on the way forward through the cards.
+    QWidget* first = forwardPanel_->isVisibleTo(this) ? static_cast<QWidget*>(forwardPanel_) : showMe_;
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void Main::forward()

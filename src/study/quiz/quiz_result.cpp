@@ -3,6 +3,7 @@
 #include "data/app_state.h"
 #include "platform/navigation.h"
 #include "platform/twips.h"
+#include "ui/keyboard_access.h"
 #include "ui/window_style.h"
 #include "study/quiz/quiz_rules.h"
 
@@ -37,6 +38,8 @@ summary::summary(QWidget* quiz) : QWidget(nullptr, Qt::Dialog), quiz_(quiz)
 {
     setObjectName(QStringLiteral("summary"));
     WindowStyle::makeFixedDialog(this, QStringLiteral("Quiz Results"), kWidth, kHeight);
+    // Its close box ends the program: a stray Escape must not.
+    KeyboardAccess::closeOnEscape(this, false);
     WindowStyle::setBackgroundColour(this, 0x00C0C000);
     WindowStyle::addBackgroundPicture(this, QStringLiteral("results.jpg"));
 

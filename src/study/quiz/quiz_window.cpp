@@ -134,6 +134,7 @@ Quiz::Quiz(QWidget* parent) : QMainWindow(parent)
     WindowStyle::setTextColour(carryOnLabel, 0x0057351D);
     WindowStyle::setTwipsGeometry(carryOnLabel, 1000, 300, kBoxWidth - 2000, 900);
     connect(carryOnLabel, &ClickableLabel::clicked, this, &Quiz::carryOn);
+    carryOn_ = carryOnLabel;
     feedbackBox_->hide();
 
     feedbackText_ = Controls::label(page_, QStringLiteral("FeedbackText"), QString(),
@@ -272,6 +273,8 @@ void Quiz::showFeedback(bool right)
     }
     feedbackBox_->show();
     feedbackBox_->raise();
+    // The keyboard goes where the next step is: Return carries on.
+    carryOn_->setFocus(Qt::OtherFocusReason);
 }
 
 void Quiz::carryOn()
@@ -285,6 +288,8 @@ void Quiz::carryOn()
     }
     for (int slot = 1; slot <= 4; ++slot)
         WindowStyle::setBackgroundColour(answers_[slot], kAnswerColour);
+    // Back to the answers before "Continuer" hides, so the keyboard stays on the quiz.
+    answers_[1]->setFocus(Qt::OtherFocusReason);
     for (QWidget* w : {static_cast<QWidget*>(happyPicture_), static_cast<QWidget*>(sadPicture_),
                        static_cast<QWidget*>(feedbackText_), static_cast<QWidget*>(feedbackBox_)})
         w->hide();

@@ -40,6 +40,7 @@ private:
     QLabel* directions_ = nullptr;
     QLabel* question_ = nullptr;
     std::array<ClickableLabel*, 5> answers_{};  // slots 1 to 4
+    ClickableLabel* carryOn_ = nullptr;         // "Continuer"
     // The French is heard on a click: the question's speaker, or one speaker right of each French
     // answer; never both at once.
     SpeakerButton* questionSpeaker_ = nullptr;

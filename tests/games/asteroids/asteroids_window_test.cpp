@@ -259,6 +259,34 @@ TEST_F(RockCrusherTest, PlaysInTheAreaTheWindowIsGivenAfterItShows)
     EXPECT_EQ(mGDI::GetPixel(game->hdc(), given.width() - 20, given.height() - 15), 0x804020u);  // cell 1 of the ship
 }
 
+// After a lost round the wrecked ship and its spray stay on screen while the window is resized.
+TEST_F(RockCrusherTest, ALostRoundKeepsTheWreckThroughAResize)
+{
+    appState().asteroids.ShowStars = false;
+    start();  // every draw 0: the spray is one black diagonal of 100 dots up to the left of the ship
+    click(17);
+    ASSERT_TRUE(game->gameOver());
+    const auto sprayDots = [this] {
+        const QImage& image = game->hdc()->image;
+        int dots = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dots += (image.pixel(x, y) & 0xFFFFFF) == 0;
+        return dots;
+    };
+    ASSERT_EQ(sprayDots(), 100);
+
+    game->setWindowState(Qt::WindowNoState);
+    for (const QSize given : {QSize(700, 450), QSize(760, 560)}) {
+        game->resize(given);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(game->hdc()->image.size(), given);
+        const cSprite& ship = game->field().ship();
+        EXPECT_EQ(mGDI::GetPixel(game->hdc(), ship.X() + 20, ship.Y() + 15), 0x904020u);  // the wreck, cell 3
+        EXPECT_EQ(sprayDots(), 100);
+    }
+}
+
 TEST_F(RockCrusherTest, SoundThatCannotStartIsReportedAndTheGameGoesOnSilently)
 {
     mixer.refuse = true;

@@ -84,8 +84,11 @@ TEST(SafeCrackerChoice, WhenTheDrawsMissTheListIsSearchedBeforeGivingUp)
         QStringList words;
         int expected;
     } cases[] = {
-        {"one playable word among ten", {tooLong, "a", tooLong, tooLong, tooLong, tooLong, tooLong, "b", tooLong, "maison"}, 10},
-        {"one-letter words only: played, not called too long", {"a", "b", "c"}, 1},
+        {"one playable word among ten",
+         {tooLong, "a", tooLong, tooLong, tooLong, tooLong, tooLong, "b", tooLong, "maison"},
+         10},
+        {"one-letter words only: nothing to play", {"a", "b", "c"}, 0},
+        {"one-letter and too long words: nothing to play", {tooLong, "a", tooLong}, 0},
         {"a playable word is preferred to a one-letter word", {"a", tooLong, "chat"}, 3},
         {"every word too long", {tooLong, tooLong}, 0},
     };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,35 @@ TEST_F(SafeCrackerWindowTest, SafeCrackedAndEncoreStartsAFreshGame)
     EXPECT_FALSE(fresh->cracked());
 }
 
+// Made smaller, the window lays itself out again: the buttons stay inside it, the row stays centred
+// on it with each dial on its edge, and the letters keep the order the student has made.
+TEST_F(SafeCrackerWindowTest, ResizingLaysTheWindowOutAgain)
+{
+    scriptGame();
+    SafeCracker* window = SafeCracker::openGame();
+    ASSERT_NE(window, nullptr);
+    dial(window, 0)->click();
+    ASSERT_EQ(window->row(), QStringLiteral("chta"));
+
+    window->setWindowState(Qt::WindowNoState);
+    for (const QSize given : {QSize(760, 540), QSize(1000, 700)}) {
+        SCOPED_TRACE(given.width());
+        window->resize(given);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), given);
+        for (const char* name : {"Command1", "Command2", "Label1", "Label3"})
+            EXPECT_TRUE(window->rect().contains(window->findChild<QWidget*>(name)->geometry())) << name;
+        const QRect first = label(window, QStringLiteral("Letter(0)"))->geometry();
+        const QRect last = label(window, QStringLiteral("Letter(3)"))->geometry();
+        EXPECT_NEAR(first.left() + last.right(), given.width(), 4);
+        EXPECT_NEAR(dial(window, 0)->geometry().center().x(), first.right(), 2);
+        EXPECT_EQ(letter(window, 0) + letter(window, 1) + letter(window, 2) + letter(window, 3),
+                  QStringLiteral("chta"));
+        EXPECT_EQ(label(window, QStringLiteral("Label1"))->text(), QStringLiteral("Definition:  cat"));
+        EXPECT_TRUE(dial(window, 2)->isVisible());
+    }
+}
+
 TEST_F(SafeCrackerWindowTest, ScrambleThatSpellsTheWordNeedsTwoClicksOnOneDial)
 {
     d.random.push(0.5);
@@ -136,29 +166,38 @@ TEST_F(SafeCrackerWindowTest, ScrambleThatSpellsTheWordNeedsTwoClicksOnOneDial)
     EXPECT_EQ(window->clicks(), 2);
 }
 
-TEST_F(SafeCrackerWindowTest, ListWithoutAWordThatFitsShowsError)
+// A list with no word of 2 to 20 characters is refused with the notice that says why, and no round starts.
+TEST_F(SafeCrackerWindowTest, AListWithoutAPlayableWordIsRefusedWithItsReason)
 {
-    appState().session.CurrentList = QStringLiteral("Longs");
-    LoadCurrentList();
-    EXPECT_EQ(SafeCracker::openGame(), nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_NE(findWindow<Error>(), nullptr);
-    EXPECT_EQ(findWindow<SafeCracker>(), nullptr);
-}
-
-TEST_F(SafeCrackerWindowTest, AListOfOneLetterWordsIsPlayedNotCalledTooLong)
-{
-    d.writeLines(QStringLiteral("thelists.dat"), {QStringLiteral("Lettres"), QStringLiteral("a"), QStringLiteral("has"),
-                                                  QStringLiteral("y"), QStringLiteral("there")});
-    appState().session.CurrentList = QStringLiteral("Lettres");
-    LoadCurrentList();
-    QPointer<SafeCracker> window = SafeCracker::openGame();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(window.isNull());
-    EXPECT_EQ(findWindow<Error>(), nullptr);
-    EXPECT_TRUE(label(window, QStringLiteral("Letter(0)"))->isVisible());
-    EXPECT_FALSE(label(window, QStringLiteral("Letter(1)"))->isVisible());
-    EXPECT_FALSE(dial(window, 0)->isVisible());
+    d.writeLines(QStringLiteral("thelists.dat"),
+                 {QStringLiteral("Longs"), QStringLiteral("anticonstitutionnellement"), QStringLiteral("very"),
+                  QStringLiteral("<New List>"), QStringLiteral("Lettres"), QStringLiteral("a"), QStringLiteral("has"),
+                  QStringLiteral("y"), QStringLiteral("there"), QStringLiteral("<New List>"), QStringLiteral("Mixte"),
+                  QStringLiteral("y"), QStringLiteral("there"), QStringLiteral("intergouvernementalisation"),
+                  QStringLiteral("very")});
+    const struct {
+        const char* list;
+        QString notice;
+    } cases[] = {
+        {"Longs", Error::Text},
+        {"Lettres", Error::NoPlayableWordText},
+        {"Mixte", Error::NoPlayableWordText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        appState().session.CurrentList = QString::fromUtf8(c.list);
+        LoadCurrentList();
+        EXPECT_EQ(SafeCracker::openGame(), nullptr);
+        QCoreApplication::processEvents();
+        Error* notice = findWindow<Error>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("ErrorText"))->text(), c.notice);
+        EXPECT_EQ(findWindow<SafeCracker>(), nullptr);
+        QTest::mouseClick(button(notice, QStringLiteral("OK")), Qt::LeftButton);
+        EXPECT_TRUE(d.navigation.wentHome());
+        d.navigation.calls.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -244,6 +244,32 @@ TEST_F(ZapFixture, OnlyTheFieldItselfTakesAShotAtTheBackground)
     EXPECT_EQ(text(zap, "ScoreLabel"), "Score: -50");
 }
 
+// The second click of a double click is part of the first, not a click of its own: a double click on
+// the background is one miss whose message stays up, and one on the message deals one new turn, not
+// two.
+TEST_F(ZapFixture, ADoubleClickIsOneClick)
+{
+    d.random.push(0.0);
+    d.random.push(0.5);
+    Zap* zap = Zap::showGame();
+    QTest::mouseClick(child(zap, "ReadyLabel"), Qt::LeftButton);
+    ASSERT_TRUE(zap->targetsLive());
+    doubleClick(child(zap, "Field"), QPoint(5, 200));
+    EXPECT_EQ(text(zap, "ScoreLabel"), "Score: -50");
+    QLabel* result = child<QLabel>(zap, "LoseLabel");
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_TRUE(result->text().contains(QStringLiteral("--") + appState().list.CurrentFrench + QStringLiteral("--")))
+        << result->text().toStdString();
+
+    const qsizetype wordsLeft = zap->game().poolSize();
+    doubleClick(result, QPoint(3, 3));
+    EXPECT_EQ(zap->game().poolSize(), wordsLeft - 1) << "one new turn";
+    EXPECT_FALSE(result->isVisible());
+    EXPECT_TRUE(child(zap, "ReadyLabel")->isVisible());
+    EXPECT_FALSE(zap->targetsLive());
+    EXPECT_EQ(text(zap, "ScoreLabel"), "Score: -50");
+}
+
 TEST_F(ZapFixture, WrongShotAndQuitterToTheMainMenu)
 {
     d.random.push(0.0);
