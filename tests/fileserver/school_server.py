@@ -271,7 +271,8 @@ class SchoolServer:
                            check=True)
             self._made_accounts.append(account)
 
-        subprocess.run([self.setup_script, self.folder, self.teacher, self.group], check=True,
+        # No password is given (the set-up asks for one on a terminal): the teacher sets it at the first start.
+        subprocess.run([self.setup_script, self.folder, self.teacher, self.group], check=True, stdin=subprocess.DEVNULL,
                        capture_output=True, env=dict(os.environ, PARLEVO_DEFAULTS=os.path.join(self.program_dir, "defaults")))
         self._write_server_config()
         hosts = ["prof-pc"] + [f"eleve-pc{n}" for n in range(1, len(self.students) + 1)]

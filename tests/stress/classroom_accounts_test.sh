@@ -167,7 +167,7 @@ for p in "${pids[@]}"; do
 done
 check "every score printed" [ "$(cat "$work"/scores? | wc -l)" = $((3 * per)) ]
 expected=$( (cat "$work"/scores?; echo 0) | sort -n -r | head -n 10 | tr '\n' ' ')
-stored=$(as "$teacher" "$worker" table "$folder" | awk '{print $NF}' | tr '\n' ' ')
+stored=$(as "$teacher" "$worker" table "$folder" 2 | awk '{print $NF}' | tr '\n' ' ')
 check "the table is the best ten of all scores saved ($stored / $expected)" [ "$stored" = "$expected" ]
 for i in 0 1 2; do
   check "each student's scores in their own file, still theirs" [ "$(stat -c '%a %U %s' "$folder/highscores-${students[$i]}.dat")" = "644 ${students[$i]} 1100" ]
@@ -183,17 +183,17 @@ as "$student" rm -f "$folder/f.tmp"
 check "another's scores as they were" [ "$(md5sum <"$victim")" = "$before" ]
 # A file a student plants in the name of an account that has none counts for nothing.
 as "$student" bash -c "cp '$folder/highscores-$student.dat' '$folder/highscores-daemon.dat'"
-check "a planted score file is not in the table" [ "$(as "$teacher" "$worker" table "$folder" | awk '{print $NF}' | tr '\n' ' ')" = "$expected" ]
+check "a planted score file is not in the table" [ "$(as "$teacher" "$worker" table "$folder" 2 | awk '{print $NF}' | tr '\n' ' ')" = "$expected" ]
 as "$student" rm -f "$folder/highscores-daemon.dat"
 # Clearing, by the teacher, clears every account's scores and leaves every name taken.
 check "the teacher clears the scores" as "$teacher" "$worker" clear "$folder"
-check "no score left after clearing" [ "$(as "$student" "$worker" table "$folder" | awk '{print $NF}' | sort -u)" = 0 ]
+check "no score left after clearing" [ "$(as "$student" "$worker" table "$folder" 2 | awk '{print $NF}' | sort -u)" = 0 ]
 for f in highscores.dat "highscores-$student.dat"; do
   check "$f still there after clearing, its owner's" [ -f "$folder/$f" ]
 done
 refused "a student makes the class's file after clearing" as "$student" bash -c ": >'$folder/highscores.dat'"
 check "a student saves again after clearing" as "$student" "$worker" scores "$folder" 0 3 >/dev/null
-check "and it counts" [ "$(as "$teacher" "$worker" table "$folder" | head -n 1 | awk '{print $1}')" = W0 ]
+check "and it counts" [ "$(as "$teacher" "$worker" table "$folder" 2 | head -n 1 | awk '{print $1}')" = W0 ]
 
 # --- the lock: nothing a student leaves in the lock folder freezes the others or keeps them from saving ---
 locks=$folder/parlevo.lock.d

@@ -10,8 +10,6 @@
 //                                    made and deleted, backup, restore, switches, clearing the scores
 //   stress_worker menu <folder>      the main menu's: the settings and score files made when missing
 //   stress_worker gate <folder>      prints what the password gate finds: Ready, Unusable or Untrusted
-//   stress_worker table <folder>     prints the Scramble table as the top-ten window shows it, one
-//                                    score a line (as "table <folder> 2" does)
 //   stress_worker clear <folder>     "Clear High Scores"
 //   stress_worker backup <folder>    "Backup Lists", printing Done, NothingToCopy or WriteFailed
 //   stress_worker restore <folder>   "Restore Backup Lists", the same
@@ -209,16 +207,6 @@ int main(int argc, char** argv)
             return mainMenu(folder);
         if (args.at(1) == QLatin1String("gate"))
             return gate(folder);
-        if (args.at(1) == QLatin1String("hold"))
-            return holdLock(folder);
-        if (args.at(1) == QLatin1String("crash")) {
-            DataLock lock(folder);
-            if (!lock.isLocked())
-                return fail(lock.failure());
-            ::_exit(0);
-        }
-        if (args.at(1) == QLatin1String("table"))
-            return printTable(folder, 2);
         if (args.at(1) == QLatin1String("backup") || args.at(1) == QLatin1String("restore")) {
             QString error;
             const auto outcome = args.at(1) == QLatin1String("backup") ? ListBackup::backup(folder, &error)
@@ -234,6 +222,14 @@ int main(int argc, char** argv)
         if (args.at(1) == QLatin1String("clear")) {
             QString error;
             return HighScoreFile::clear(folder, &error) ? 0 : fail(error);
+        }
+        if (args.at(1) == QLatin1String("hold"))
+            return holdLock(folder);
+        if (args.at(1) == QLatin1String("crash")) {
+            DataLock lock(folder);
+            if (!lock.isLocked())
+                return fail(lock.failure());
+            ::_exit(0);
         }
     }
     if (args.size() != 5)
