@@ -110,6 +110,8 @@ void ChooseList::load()
     theLists_->addItems(names);
     if (theLists_->count() > 0)
         theLists_->setCurrentRow(0);
+    // The keyboard starts in the list: the arrows choose, Return goes on.
+    theLists_->setFocus(Qt::OtherFocusReason);
     if (const QString message = WordListFile::longNamesMessage(index); !message.isEmpty())
         Services::prompts().ok(Caption, message);
 }

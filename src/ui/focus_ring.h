@@ -10,7 +10,7 @@
 class FocusRing : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Thickness = 6;  // pixels outside the control's edge
+    static constexpr int Thickness = 8;  // pixels outside the control's edge
     static constexpr int Overlap = 1;    // pixels over the control's edge, so no gap shows
 
     explicit FocusRing(QWidget* window);

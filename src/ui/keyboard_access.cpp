@@ -270,7 +270,8 @@ bool KeyboardAccess::keyAtWindow(QWidget* window, QKeyEvent* key)
             return true;
         }
     }
-    if (key->key() == Qt::Key_F10 && window == QApplication::focusWidget())
+    // A game window that keeps the keyboard itself (or where no control has it) opens its menu too.
+    if (key->key() == Qt::Key_F10)
         return keyAtFocus(window, key);
     return false;
 }

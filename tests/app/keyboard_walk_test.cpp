@@ -66,6 +66,7 @@ protected:
         pressKey(Qt::Key_Return);
         QWidget* chooser = active();
         EXPECT_EQ(chooser ? chooser->objectName() : QString(), QStringLiteral("ChooseList"));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("TheLists"));
         pressKey(Qt::Key_Return);
         if (hasOptions)
             pressKey(Qt::Key_Return);

@@ -272,10 +272,18 @@ class Control:
         return [c.name for c in self.descendants("list item", showing_only=False)
                 if selected in c.acc.getState().getStates()]
 
+    def focused(self, timeout=DEADLINE):
+        """Waits for the control of this window that has the keyboard and returns it."""
+        state = self.session.pyatspi.STATE_FOCUSED
+        return self.session.wait_for(
+            lambda: next((c for c in self.descendants() if state in c.acc.getState().getStates()), None),
+            f"the control with the keyboard in {self.window.name!r}", timeout)
+
     # acting on it
     def press(self, opens_modal=False):
         """Runs the control's first action (a button's press). A button that opens a modal box does
         not answer until the box closes: say opens_modal=True and the call returns after a short wait."""
+        self.session.refuse_unless_keys(f"press {self.role} {self.name!r}")
         action = self.acc.queryAction()
         names = [action.getName(i).lower() for i in range(action.nActions)]
         index = next((names.index(n) for n in ("press", "click", "activate") if n in names), 0)
@@ -298,6 +306,7 @@ class Control:
     def click(self, button=1, repeat=1, at=None):
         """Clicks with the mouse in the middle of the control (or at `at` = (dx, dy) from its top-left
         corner), after raising its window."""
+        self.session.refuse_unless_keys(f"click {self.role} {self.name!r}")
         x, y, w, h = self.extents()
         if w <= 0 or h <= 0:
             raise JourneyFailed(f"{self.role} {self.name!r} has no place on the screen")
@@ -334,6 +343,7 @@ class Control:
     def set_value(self, value):
         """Sets a scroll bar or slider to `value` (as a screen reader does, through its value) and
         waits until it holds it."""
+        self.session.refuse_unless_keys(f"set {self.role} {self.name!r}")
         control = self.acc.queryValue()
         self.session.log(f"set {self.role} {self.name!r} to {value}")
         control.currentValue = value
@@ -612,6 +622,9 @@ class Session:
         self.window_managers = []
         self.resolution_box_met = False
         self.placed_windows = set()
+        # A journey played from the keyboard alone: no click, no press through the accessibility
+        # actions, no value set from outside.
+        self.keyboard_only = False
         self.program_dir = os.path.abspath(program_dir)
         self.shots_dir = os.path.abspath(shots_dir)
         self.root = tempfile.mkdtemp(prefix="parlevo-e2e-")
@@ -814,9 +827,16 @@ class Session:
         else:
             box.find("label", lambda text: "800 X 600" in text and "increase" in text)
         self.shot("resolution box")
-        box.find("push button", "OK").press()
+        if self.keyboard_only:
+            self.key("Return")
+        else:
+            box.find("push button", "OK").press()
         box.closed()
         self.resolution_box_met = True
+
+    def refuse_unless_keys(self, what):
+        if self.keyboard_only:
+            raise JourneyFailed(f"{what}: this journey is played from the keyboard alone")
 
     def active_x_window(self):
         """The X window that has the keyboard: the window manager's active window, or without one the
@@ -1049,12 +1069,12 @@ def reap_orphans():
 # ----------------------------------------------------------------------------------------------
 # Running a journey
 
-def run_journey(journey, files=None, args=(), start=True):
+def run_journey(journey, files=None, args=(), start=True, keyboard_only=False):
     """Runs `journey(session)` in a fresh environment and exits with 0 when it passes.
 
     files: {name: text} written into the data folder before the program seeds the rest.
     args: command-line arguments for the program. start=False leaves starting to the journey
-    (session.start_program(...)).
+    (session.start_program(...)). keyboard_only: the journey may only press keys (see Session).
     Command line: --program-dir (the built program folder), --shots (where screenshots go).
     """
     script = os.path.abspath(sys.argv[0])
@@ -1075,6 +1095,7 @@ def run_journey(journey, files=None, args=(), start=True):
 
     become_subreaper()
     session = Session(options.program_dir, shots, screen, options.wm)
+    session.keyboard_only = keyboard_only
 
     def on_signal(signum, _frame):
         raise KeyboardInterrupt(f"signal {signum}")

@@ -22,6 +22,12 @@ file(GLOB parlevo_e2e_journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_jou
 foreach(journey IN LISTS parlevo_e2e_journeys)
   get_filename_component(name ${journey} NAME_WE)
   string(REGEX REPLACE "_journey$" "" name ${name})
+  # The journeys played from the keyboard alone run where such a student meets the program: on a
+  # desktop under a window manager at 1366 x 768.
+  if(name MATCHES "^keyboard_")
+    parlevo_add_journey(e2e_${name}_wm1366 ${journey} ${name}_wm1366 --wm --screen 1366x768)
+    continue()
+  endif()
   parlevo_add_journey(e2e_${name} ${journey} ${name})
   parlevo_add_journey(e2e_${name}_wm1920 ${journey} ${name}_wm1920 --wm --screen 1920x1080)
   if(name IN_LIST parlevo_e2e_at_1366)

@@ -200,4 +200,13 @@ TEST(KeyboardAccess, F10OpensTheMenuBar)
     EXPECT_EQ(choix.menu->title().remove(QLatin1Char('&')), QStringLiteral("Choix"));
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+
+    // A game window with no control that takes the keyboard opens it too.
+    delete button;
+    bar->setActiveAction(nullptr);
+    ASSERT_EQ(bar->activeAction(), nullptr);
+    QTest::keyClick(&window, Qt::Key_F10);  // with no control to take it, the key goes to the window
+    EXPECT_EQ(bar->activeAction(), choix.menu->menuAction());
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
