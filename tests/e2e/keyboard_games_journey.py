@@ -111,6 +111,16 @@ def safe_cracker_by_keys(app):
     app.key("Right")
     wait_keyboard_on(app, safe, "push button", lambda name: name.startswith("cadran") and name != dial.name)
     app.shot("voleur, a dial has the keyboard")
+    # A dial between two equal letters would turn them with nothing to see: walk to the first dial
+    # whose letters differ (the arrows walk the dials in their order, and the keyboard is on the second).
+    letters = [c.name for c in sorted((c for c in safe.find_all("label") if c.description.startswith("lettre")),
+                                      key=lambda c: int(c.description.split()[-1])) if c.showing]
+    target = next(k for k in range(len(letters) - 1) if letters[k] != letters[k + 1])
+    for _ in range(target - 1):
+        app.key("Right")
+    for _ in range(1 - target):
+        app.key("Left")
+    wait_keyboard_on(app, safe, "push button", lambda name: name == f"cadran {target + 1}")
     app.key("space")
     app.wait_for(lambda: [letter.name for letter in sorted(
         (c for c in safe.find_all("label") if c.description.startswith("lettre")), key=lambda c: c.description)] != row,

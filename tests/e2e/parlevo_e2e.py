@@ -116,9 +116,10 @@ def list_pairs(path, name):
 
 def _collation_key(text):
     # Case-insensitive French order: letters compare without accents first (accents only break
-    # ties), and spaces and punctuation sort before digits and digits before letters.
+    # ties), apostrophes and hyphens are passed over ("l'école" files as "lécole"), and spaces and
+    # other punctuation sort before digits and digits before letters.
     base = "".join(c for c in unicodedata.normalize("NFD", text.casefold())
-                   if not unicodedata.combining(c))
+                   if not unicodedata.combining(c) and c not in "'\u2019-\u2010\u2011")
     base = base.replace("\u0153", "oe").replace("\u00e6", "ae")
 
     def rank(c):
