@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QThread>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -420,22 +421,47 @@ QString replacedPath(const QString& path)
     return info.filePath();
 }
 
-// Puts the written temporary file in the target's place. A file server renames only a closed file (an
-// open one is busy to it, and one SMB client was seen to drop the old file before failing such a
-// rename), so the file is closed first; a rename refused for a moment, as while another workstation
-// has the old file open, is tried again a few times. errno tells why when it fails.
-bool replaceByRename(QTemporaryFile& file, const QString& target)
+// A new file beside `target`, made afresh under a name nobody had (never through a name someone else
+// put there), opened into `file` with the descriptor its own, so that closing `file` really closes
+// it: a file server renames only a closed file (QTemporaryFile keeps its descriptor open after
+// close(), and over SMB that makes the rename into place fail as busy). Empty when none could be made;
+// errno then says why.
+QString createBeside(const QString& target, QFile& file)
 {
-    file.close();
-    const QByteArray from = QFile::encodeName(file.fileName());
-    const QByteArray to = QFile::encodeName(target);
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = target + QLatin1Char('.');
+        for (int k = 0; k < 6; ++k)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            if (file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+                return name;
+            const int why = errno;
+            ::close(fd);
+            ::unlink(QFile::encodeName(name).constData());
+            errno = why;
+            return {};
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+// Puts the written new file in the target's place. A rename refused for a moment, as while another
+// workstation has the old file open, is tried again a few times. errno tells why when it fails.
+bool replaceByRename(const QString& from, const QString& target)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray destination = QFile::encodeName(target);
     for (int attempt = 1;; ++attempt) {
-        if (::rename(from.constData(), to.constData()) == 0)
+        if (::rename(source.constData(), destination.constData()) == 0)
             return true;
         const int why = errno;
-        if (attempt == 5 || (why != EBUSY && why != EACCES && why != EAGAIN && why != ETXTBSY))
+        if (attempt == 10 || (why != EBUSY && why != EACCES && why != EAGAIN && why != ETXTBSY))
             return false;
-        QThread::msleep(static_cast<unsigned long>(20 * attempt));
+        QThread::msleep(static_cast<unsigned long>(50 * attempt));
     }
 }
 
@@ -443,22 +469,22 @@ bool replaceByRename(QTemporaryFile& file, const QString& target)
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
-    // The new text goes to a temporary file beside the old one, made afresh (never through a name
-    // someone else put there), and takes the old one's place by rename, which replaces the name
-    // itself and never follows a link. Every step is checked: a full disk may take the data at the
-    // write, at the flush or only when the blocks are synced, and the file must then keep its old
-    // contents rather than be replaced by an empty or cut one. A file server that refuses the
-    // rename leaves the old file too. In a sticky classroom folder the rename itself is what keeps a
-    // student from replacing a file that is not theirs.
+    // The new text goes to a new file beside the old one and takes the old one's place by rename,
+    // which replaces the name itself and never follows a link. Every step is checked: a full disk may
+    // take the data at the write, at the flush or only when the blocks are synced, and the file must
+    // then keep its old contents rather than be replaced by an empty or cut one. A file server that
+    // refuses the rename leaves the old file too. In a sticky classroom folder the rename itself is
+    // what keeps a student from replacing a file that is not theirs.
     const QString target = replacedPath(path);
-    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    QFile file;
+    const QString temporary = createBeside(target, file);
     QString reason;
-    if (!file.open()) {
-        reason = file.errorString();
+    if (temporary.isEmpty()) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
     } else {
         const QFileInfo old(target);
         const auto current = old.exists() && !old.isSymLink() ? old.permissions() : newFilePermissions();
-        // Set on the temporary file, before it takes the real one's place: a file that is
+        // Set on the new file, before it takes the real one's place: a file that is
         // group-writable even for a moment could be opened for writing by a student and kept open.
         const auto wanted = FolderRoles::permissionsFor(old.absolutePath(), current);
         if (!file.setPermissions(wanted))
@@ -467,10 +493,11 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
             reason = file.errorString();
         else if (::fsync(file.handle()) != 0)
             reason = QString::fromLocal8Bit(std::strerror(errno));
-        else if (!replaceByRename(file, target))
+        file.close();
+        if (reason.isNull() && !replaceByRename(temporary, target))
             reason = QString::fromLocal8Bit(std::strerror(errno));
-        else
-            file.setAutoRemove(false);
+        if (!reason.isNull())
+            ::unlink(QFile::encodeName(temporary).constData());
     }
     if (reason.isNull())
         return true;
