@@ -7,12 +7,8 @@ set(parlevo_fileserver_args ${PARLEVO_PROGRAM_DIR} ${CMAKE_SOURCE_DIR}/scripts/s
 
 # A test whose program side is not on this branch yet: skipped with the reason given, until it is.
 set(parlevo_fileserver_pending
-  "copies_at_once=the lock that works across workstations: with today's lock, copies on different workstations lose each other's scores, and a copy can keep renaming the lock file (parlevo.lock.rmlock...) for good"
-  "copies_crash=the lock that works across workstations: a lock left by a crashed copy is another account's file that no one else may remove, so after 30 s every waiting copy writes without the lock and scores are lost"
-  "copies_full=a teacher's list save over the share that does not delete thelists.dat: since the safe opening of data files, the first save through an smbnetfs mount fails with \"Device or resource busy\", says the file was left as it was, and thelists.dat is gone from the server"
-  "copies_restart=the same teacher's list save over the share that does not delete thelists.dat"
-  "copies_teacher=the same teacher's list save over the share that does not delete thelists.dat"
-  "journey_teacher=the gate that does not trust what a share shows: today the teacher's own copy on the share is told that the teacher must set a new password from the teacher's own account, and cannot")
+  "copies_at_once=each account's own score file kept whole across workstations: with ten copies of each student saving on three workstations in the same second, every copy reports its scores placed, but most are missing from the merged tables afterwards"
+  "journey_teacher=the teacher's journey following the classroom folder's new first start: the delivered password now opens nothing there and the teacher is asked to set one, while this journey still waits for the delivered password's alert")
 
 function(parlevo_fileserver_test name script)
   add_test(NAME fileserver_${name}
