@@ -3,6 +3,7 @@
 #include "data/csv_reader.h"
 #include "data/kvtml_reader.h"
 #include "data/word_list_file.h"
+#include "platform/safe_open.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -18,14 +19,6 @@
 #include <optional>
 #include <set>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace ListImport {
 
@@ -416,47 +409,19 @@ void split(Source& source, const QString& chosen)
     guessColumns(source);
 }
 
-#ifdef Q_OS_UNIX
 // Opens `path` for reading only when it is an ordinary file: a named pipe or a device is refused
 // before it is read from, and opening never waits for a pipe's writer.
 bool openRegular(QFile& file, const QString& path, qint64& size, QString& error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        error = S_ISDIR(status.st_mode) ? u"it is a folder"_s : u"it is not an ordinary file"_s;
-        return false;
-    }
-    size = status.st_size;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
-#else
-bool openRegular(QFile& file, const QString& path, qint64& size, QString& error)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        error = info.isDir() ? u"it is a folder"_s : u"it is not an ordinary file"_s;
-        return false;
-    }
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    if (!SafeOpen::forReading(file, path, SafeOpen::Owner::anyone(), &error)) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile())
+            error = info.isDir() ? u"it is a folder"_s : u"it is not an ordinary file"_s;
         return false;
     }
     size = file.size();
     return true;
 }
-#endif
 
 bool isKvtml(const QByteArray& start, const QString& fileName)
 {
